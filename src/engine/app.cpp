@@ -1,0 +1,208 @@
+#include "engine/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/text.h"
+
+namespace eng {
+
+namespace {
+App* g_app = nullptr;
+}
+
+App::App() { g_app = this; }
+
+App::~App() {
+    scene_.reset();
+    renderer_.reset();
+    Fonts::global().closeAll();
+    Audio::global().close();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    if (g_app == this) g_app = nullptr;
+}
+
+App* App::current() { return g_app; }
+
+bool App::init(const AppConfig& cfg) {
+    cfg_ = cfg;
+    startTicks_ = SDL_GetPerformanceCounter();
+    if (cfg.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::warn(std::string("SDL cannot start: ") + SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    if (cfg.headless) {
+        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+        sdlRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
+                                   cfg.height, flags);
+        if (!window_) {
+            log::warn(std::string("no window: ") + SDL_GetError());
+            return false;
+        }
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        log::warn(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    Audio::global().open();
+    std::string assets = files::assetsDir();
+    Fonts::global().load(files::join(assets, "fonts.json"));
+    std::vector<std::string> errors;
+    strings_.load(files::join(assets, "lang"), &errors);
+    for (auto& e : errors) log::warn(e);
+    return true;
+}
+
+LoadResult App::loadScene() {
+    scene_.reset();
+    scene_ = std::make_unique<Scene>();
+    Vec2 s = screenSize();
+    scene_->setScreenSize(s);
+    LoadResult r = eng::loadScene(*scene_, files::assetsDir(), cfg_.scene, &strings_);
+    for (auto& i : r.issues) log::warn(i.describe());
+    if (!scene_->mainCamera()) {
+        // The first camera in the scene is the main one.
+        std::vector<Object*> stack{&scene_->root()};
+        while (!stack.empty() && !scene_->mainCamera()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (auto* c = o->get<Camera>()) scene_->setMainCamera(c);
+            for (auto& ch : o->children()) stack.push_back(ch.get());
+        }
+    }
+    if (afterLoad) afterLoad(*this);
+    lastTicks_ = SDL_GetPerformanceCounter();
+    return r;
+}
+
+Vec2 App::screenSize() const {
+    int w = 1920, h = 1080;
+    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void App::pollEvents() {
+    SDL_Event e;
+    Input& in = scene_->input();
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_MOUSEMOTION:
+                in.queue({RawEvent::PointerMove, {float(e.motion.x), float(e.motion.y)}});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    in.queue({RawEvent::PointerDown, {float(e.button.x), float(e.button.y)}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    in.queue({RawEvent::PointerUp, {float(e.button.x), float(e.button.y)}});
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) in.queue({RawEvent::KeyDown, {}, int(e.key.keysym.sym)});
+                break;
+            case SDL_KEYUP: in.queue({RawEvent::KeyUp, {}, int(e.key.keysym.sym)}); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->draw(*scene_, true);
+                break;
+            default: break;
+        }
+    }
+}
+
+void App::frame() {
+    double step;
+    if (cfg_.headless) {
+        step = 1.0 / cfg_.fps;
+    } else {
+        pollEvents();
+        uint64_t now = SDL_GetPerformanceCounter();
+        step = double(now - lastTicks_) / double(SDL_GetPerformanceFrequency());
+        lastTicks_ = now;
+        if (step > 0.1) step = 0.1;  // after a stall, do not jump
+    }
+    scene_->setScreenSize(screenSize());
+    scene_->beginFrame(step);
+    if (!cfg_.headless) {
+        if (renderer_->draw(*scene_)) {
+            SDL_RenderPresent(sdlRenderer_);
+            if (startupSeconds_ == 0)
+                startupSeconds_ = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+        }
+    }
+    scene_->endFrame();
+    if (reloadRequested_) {
+        reloadRequested_ = false;
+        loadScene();
+    }
+}
+
+void App::drawNow() {
+    renderer_->draw(*scene_, true);
+    if (startupSeconds_ == 0)
+        startupSeconds_ = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+}
+
+bool App::screenshot(const std::string& path) {
+    drawNow();
+    Image img;
+    if (!renderer_->readScreen(img, 3)) return false;
+    return savePng(path, img);
+}
+
+void App::run() {
+    while (!quit_) {
+        frame();
+        if (!cfg_.headless) {
+            // With vsync the present waits; without it (or when nothing was
+            // drawn) sleep a little rather than spin.
+            SDL_Delay(4);
+        }
+    }
+}
+
+void App::setResolution(int w, int h, bool fullscreen) {
+    if (!window_) return;
+    if (fullscreen) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, w, h);
+    }
+    touchRender();
+}
+
+bool App::openUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        log::warn("link not opened (only http and https): " + url);
+        return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+// The program around the scene: SDL, the window (or an off-screen surface
+// when headless), the frame loop and the platform services the game asks
+// for (quit, full screen, resolution, links, scene reload).
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/images.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/strings.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+struct AppConfig {
+    bool headless = false;
+    bool mobile = false;       // the touch build
+    int fps = 50;              // fixed step when headless
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::string scene = "scenes/game.json";
+    std::string title = "Nocturne";
+};
+
+class App {
+public:
+    App();
+    ~App();
+    static App* current();
+
+    bool init(const AppConfig& cfg);
+    // Loads (or reloads) the scene file; objects marked to survive stay.
+    LoadResult loadScene();
+    void requestReload() { reloadRequested_ = true; }
+
+    // One frame: fixed step when headless, real time in a window. Draws
+    // only when something changed (headless: never; see drawNow()).
+    void frame();
+    void run();  // the window loop until quit
+    void drawNow();
+    bool screenshot(const std::string& pngPath);
+
+    Scene& scene() { return *scene_; }
+    Renderer& renderer() { return *renderer_; }
+    StringTables& strings() { return strings_; }
+    const AppConfig& config() const { return cfg_; }
+    bool headless() const { return cfg_.headless; }
+    bool mobile() const { return cfg_.mobile; }
+
+    // Platform services.
+    void quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    void setResolution(int w, int h, bool fullscreen);
+    Vec2 screenSize() const;
+    bool openUrl(const std::string& url);  // http and https only
+    double startupSeconds() const { return startupSeconds_; }
+
+    // Called after every scene load, before the first frame (the game marks
+    // its build, e.g. switching the desktop-only objects off).
+    std::function<void(App&)> afterLoad;
+
+private:
+    void pollEvents();
+
+    AppConfig cfg_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Scene> scene_;
+    StringTables strings_;
+    bool quit_ = false;
+    bool reloadRequested_ = false;
+    uint64_t lastTicks_ = 0;
+    double startupSeconds_ = 0;
+    uint64_t startTicks_ = 0;
+};
+
+}  // namespace eng

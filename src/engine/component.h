@@ -1,0 +1,83 @@
+// Components: the behaviour attached to scene objects. The scene calls
+// their callbacks; they start timed routines and scheduled calls that end
+// with them.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/routine.h"
+
+namespace eng {
+
+class Object;
+class Scene;
+struct Time;
+
+struct PointerEvent {
+    Vec2 screen;    // window pixels
+    Vec2 world;     // world units at depth 0
+    Vec2 delta;     // world units moved since the last event (drags)
+};
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    Object& object() const { return *object_; }
+    Scene& scene() const;
+    const Time& time() const;
+    const std::string& typeName() const { return typeName_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Life cycle, in the order the scene calls them.
+    virtual void awake() {}      // once, when the object first becomes active
+    virtual void onEnable() {}   // each time it becomes active
+    virtual void start() {}      // once, before its first update
+    virtual void update() {}     // every frame while active and enabled
+    virtual void onDisable() {}  // each time it becomes inactive
+    virtual void onDestroy() {}
+
+    // Pointer events on this object's click area.
+    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
+    virtual void onPointerClick(const PointerEvent&) {}
+    virtual void onDrag(const PointerEvent&) {}
+    virtual void onPointerEnter(const PointerEvent&) {}
+    virtual void onPointerExit(const PointerEvent&) {}
+
+    // Camera visibility of this object's sprite (only after watchVisibility()).
+    virtual void onBecameVisible() {}
+    virtual void onBecameInvisible() {}
+    void watchVisibility();
+
+    // Timed routines owned by this component.
+    RoutineId startRoutine(Routine r);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+    size_t runningRoutines() const { return size_t(routineCount_); }
+
+    // Calls scheduled after a delay in game seconds, cancelled by name.
+    void invoke(const std::string& name, double delay, std::function<void()> fn);
+    void cancelInvoke(const std::string& name);
+    void cancelAllInvokes();
+    bool isInvoking(const std::string& name) const;
+
+private:
+    friend class Object;
+    friend class Scene;
+    friend class Routines;
+    Object* object_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool watchingVisibility_ = false;
+    bool lastVisible_ = false;
+    int routineCount_ = 0;
+};
+
+}  // namespace eng

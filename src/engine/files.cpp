@@ -1,0 +1,126 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace eng::files {
+
+namespace {
+std::string g_appDataOverride;
+std::string g_assetsOverride;
+
+bool writeAtomic(const std::string& path, const char* data, size_t size) {
+    fs::path target(path);
+    fs::path dir = target.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    std::random_device rd;
+    std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+        done += size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    return true;
+}
+}  // namespace
+
+std::string join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    return (fs::path(a) / b).string();
+}
+
+std::string fileNameWithoutExtension(const std::string& path) { return fs::path(path).stem().string(); }
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool directoryExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool createDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return directoryExists(path);
+}
+
+bool remove(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool removeDirectory(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) return fs::remove(path, ec);  // the link itself, never its target
+    fs::remove_all(path, ec);  // remove_all does not follow links inside
+    return !ec;
+}
+
+bool readText(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return !in.bad();
+}
+
+bool readBytes(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+bool writeTextAtomic(const std::string& path, const std::string& text) {
+    return writeAtomic(path, text.data(), text.size());
+}
+
+bool writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return writeAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::string appDataDir() {
+    if (!g_appDataOverride.empty()) return g_appDataOverride;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && *xdg) base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
+    else base = ".";
+    return join(base, "Nocturne");
+}
+
+void setAppDataOverride(const std::string& dir) { g_appDataOverride = dir; }
+
+std::string assetsDir() {
+    if (!g_assetsOverride.empty()) return g_assetsOverride;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+            if (fs::is_directory(p / "scenes", ec)) return p.string();
+    }
+    return NOCTURNE_DEFAULT_ASSETS;
+}
+
+void setAssetsOverride(const std::string& dir) { g_assetsOverride = dir; }
+
+}  // namespace eng::files

@@ -1,0 +1,32 @@
+// Files: the app data folder, whole-file reads and atomic writes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng::files {
+
+std::string join(const std::string& a, const std::string& b);
+std::string fileNameWithoutExtension(const std::string& path);
+bool exists(const std::string& path);          // a regular file
+bool directoryExists(const std::string& path);
+bool createDirectories(const std::string& path);
+bool remove(const std::string& path);          // a file
+bool removeDirectory(const std::string& path); // with its contents, not following links
+bool readText(const std::string& path, std::string& out);
+bool readBytes(const std::string& path, std::vector<uint8_t>& out);
+// Writes to a temporary file in the same folder, flushes it to disk and
+// renames it over the target, so a crash leaves either the old or the new file.
+bool writeTextAtomic(const std::string& path, const std::string& text);
+bool writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// The game's folder for saves, options and the album: $XDG_DATA_HOME/Nocturne
+// (~/.local/share/Nocturne). setAppDataOverride() points it elsewhere (tests, the script driver).
+std::string appDataDir();
+void setAppDataOverride(const std::string& dir);
+
+// Where the game's assets live: next to the program, or the source tree it was built from.
+std::string assetsDir();
+void setAssetsOverride(const std::string& dir);
+
+}  // namespace eng::files

@@ -1,0 +1,161 @@
+#include "engine/images.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace eng {
+
+Images::Images(SDL_Renderer* r, size_t budget) : r_(r), budget_(budget) {}
+
+Images::~Images() {
+    for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, s] : memory_) SDL_FreeSurface(s);
+}
+
+int Images::sizeStep(int w) {
+    if (w <= 16) return 16;
+    // Steps of a quarter octave: 16, 19, 22, 26, 32, 38 ...
+    double k = std::ceil(std::log2(double(w) / 16.0) * 4.0 - 1e-9);
+    return int(std::ceil(16.0 * std::pow(2.0, k / 4.0)));
+}
+
+void Images::touch(const std::string& key, Entry& e) {
+    lru_.erase(e.lru);
+    lru_.push_front(key);
+    e.lru = lru_.begin();
+}
+
+void Images::evict() {
+    while (bytes_ > budget_ && lru_.size() > 1) {
+        std::string key = lru_.back();
+        lru_.pop_back();
+        auto it = entries_.find(key);
+        if (it == entries_.end()) continue;
+        bytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.tex);
+        entries_.erase(it);
+    }
+}
+
+SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Entry e;
+    e.tex = t;
+    e.bytes = size_t(s->w) * size_t(s->h) * 4;
+    lru_.push_front(key);
+    e.lru = lru_.begin();
+    bytes_ += e.bytes;
+    entries_[key] = e;
+    evict();
+    return t;
+}
+
+SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
+    if (path.empty()) return nullptr;
+    bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    std::string key = path;
+    int sw = 0, sh = 0;
+    if (svg) {
+        sw = sizeStep(std::max(1, std::min(pw, 8192)));
+        sh = std::max(1, int(std::lround(double(sw) * ph / std::max(1, pw))));
+        key += "@" + std::to_string(sw) + "x" + std::to_string(sh);
+    }
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        touch(key, it->second);
+        return it->second.tex;
+    }
+    if (failed_.count(path)) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (path.rfind("mem:", 0) == 0) {
+        auto m = memory_.find(path);
+        if (m == memory_.end()) return nullptr;
+        return upload(key, m->second);
+    }
+    std::string file = files::join(files::assetsDir(), path);
+    if (svg) {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (rw) s = IMG_LoadSizedSVG_RW(rw, sw, sh);
+        if (rw) SDL_RWclose(rw);
+    } else {
+        s = IMG_Load(file.c_str());
+    }
+    if (!s) {
+        log::warn("image " + path + " cannot be read: " + SDL_GetError());
+        failed_[path] = true;
+        return nullptr;
+    }
+    SDL_Texture* t = upload(key, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+void Images::setSurface(const std::string& name, SDL_Surface* s) {
+    forget(name);
+    if (auto it = memory_.find(name); it != memory_.end()) SDL_FreeSurface(it->second);
+    memory_[name] = s;
+}
+
+void Images::forget(const std::string& path) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->first == path || it->first.rfind(path + "@", 0) == 0) {
+            bytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.tex);
+            lru_.erase(it->second.lru);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    failed_.erase(path);
+}
+
+SDL_Surface* surfaceFromImage(const Image& img) {
+    Uint32 fmt = img.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, img.channels * 8, fmt);
+    if (!s) return nullptr;
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                    img.pixels.data() + size_t(y) * size_t(img.width) * size_t(img.channels),
+                    size_t(img.width) * size_t(img.channels));
+    return s;
+}
+
+bool savePng(const std::string& path, const Image& img) {
+    SDL_Surface* s = surfaceFromImage(img);
+    if (!s) return false;
+    std::string tmp = path + ".tmp.png";
+    bool ok = IMG_SavePNG(s, tmp.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) { files::remove(tmp); return false; }
+    std::vector<uint8_t> bytes;
+    ok = files::readBytes(tmp, bytes) && files::writeBytesAtomic(path, bytes);
+    files::remove(tmp);
+    return ok;
+}
+
+bool loadPng(const std::string& path, Image& img, int want) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, want == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return false;
+    img.width = s->w;
+    img.height = s->h;
+    img.channels = want == 4 ? 4 : 3;
+    img.pixels.resize(size_t(s->w) * size_t(s->h) * size_t(img.channels));
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(img.pixels.data() + size_t(y) * size_t(s->w) * size_t(img.channels),
+                    static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(s->w) * size_t(img.channels));
+    SDL_FreeSurface(s);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+// Textures for sprites. SVG art is rasterised at the size it is shown
+// (rounded up to a size step so a zoom does not redraw it every frame) and
+// cached; PNGs load once. The cache forgets the least recently drawn
+// textures beyond its memory budget.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace eng {
+
+class Images {
+public:
+    explicit Images(SDL_Renderer* r, size_t budgetBytes = 384u << 20);
+    ~Images();
+    Images(const Images&) = delete;
+    Images& operator=(const Images&) = delete;
+
+    // A texture of `path` (relative to the assets folder, or "mem:NAME")
+    // good for drawing at about pixelW x pixelH. Null if it cannot be read.
+    SDL_Texture* get(const std::string& path, int pixelW, int pixelH);
+    // Images made at run time (photos, drawings). The cache takes the surface.
+    void setSurface(const std::string& memName, SDL_Surface* s);
+    void forget(const std::string& path);
+    size_t bytes() const { return bytes_; }
+    size_t textureCount() const { return entries_.size(); }
+
+    // Step of the rasterised sizes: the smallest step width >= w.
+    static int sizeStep(int w);
+
+private:
+    struct Entry {
+        SDL_Texture* tex = nullptr;
+        size_t bytes = 0;
+        std::list<std::string>::iterator lru;
+    };
+    void touch(const std::string& key, Entry& e);
+    void evict();
+    SDL_Texture* upload(const std::string& key, SDL_Surface* s);
+
+    SDL_Renderer* r_;
+    size_t budget_, bytes_ = 0;
+    std::map<std::string, Entry> entries_;
+    std::map<std::string, SDL_Surface*> memory_;
+    std::map<std::string, bool> failed_;
+    std::list<std::string> lru_;
+};
+
+// PNG files and pixel buffers.
+struct Image {
+    int width = 0, height = 0, channels = 0;  // 3 = RGB, 4 = RGBA
+    std::vector<uint8_t> pixels;
+};
+bool savePng(const std::string& path, const Image& img);  // atomic
+bool loadPng(const std::string& path, Image& img, int wantChannels);
+SDL_Surface* surfaceFromImage(const Image& img);
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#include "engine/log.h"
+
+#include <cstdio>
+
+namespace eng::log {
+namespace {
+std::vector<std::string> g_lines;
+bool g_quiet = false;
+void write(const char* level, const std::string& m) {
+    if (g_lines.size() > 2000) g_lines.erase(g_lines.begin(), g_lines.begin() + 1000);
+    g_lines.push_back(std::string(level) + " " + m);
+    if (!g_quiet) std::fprintf(stderr, "[%s] %s\n", level, m.c_str());
+}
+}  // namespace
+void info(const std::string& m) { write("info", m); }
+void warn(const std::string& m) { write("warn", m); }
+void setQuiet(bool q) { g_quiet = q; }
+const std::vector<std::string>& lines() { return g_lines; }
+void clear() { g_lines.clear(); }
+}  // namespace eng::log

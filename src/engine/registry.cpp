@@ -1,0 +1,8 @@
+#include "engine/registry.h"
+
+namespace eng {
+ComponentRegistry& ComponentRegistry::global() {
+    static ComponentRegistry r;
+    return r;
+}
+}  // namespace eng

@@ -1,0 +1,50 @@
+// The component types the scene loader can create, by name.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+
+namespace eng {
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    FieldList fields;
+    const FieldInfo* field(const std::string& n) const {
+        for (auto& f : fields) if (f.name == n) return &f;
+        return nullptr;
+    }
+};
+
+class ComponentRegistry {
+public:
+    static ComponentRegistry& global();
+
+    template <class T>
+    void add(const std::string& name) {
+        ComponentType t;
+        t.name = name;
+        t.make = [] { return std::unique_ptr<Component>(new T()); };
+        Fields<T> f(t.fields);
+        if constexpr (requires { T::declare(f); }) T::declare(f);
+        types_[name] = std::move(t);
+    }
+    const ComponentType* find(const std::string& name) const {
+        auto it = types_.find(name);
+        return it == types_.end() ? nullptr : &it->second;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& [n, t] : types_) out.push_back(n);
+        return out;
+    }
+
+private:
+    std::map<std::string, ComponentType> types_;
+};
+
+}  // namespace eng

@@ -1,0 +1,146 @@
+#include "engine/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+Renderer::Renderer(SDL_Renderer* r) : r_(r), images_(r), texts_(r) { items_.reserve(1024); }
+Renderer::~Renderer() = default;
+
+void Renderer::collect(Object& o) {
+    if (!o.activeInHierarchy()) return;
+    const Sprite* s = o.sprite();
+    if (s && s->visible() && s->color().a > 0.002f && !s->image().empty())
+        items_.push_back({&o, s->order(), o.position().z, uint32_t(items_.size()), false});
+    const TextLabel* t = o.text();
+    if (t && !t->text().empty() && t->color().a > 0.002f)
+        items_.push_back({&o, t->order(), o.position().z, uint32_t(items_.size()), true});
+    for (auto& ch : o.children()) collect(*ch);
+}
+
+namespace {
+Uint8 to8(float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); }
+}
+
+void Renderer::drawInto(Scene& scene, int w, int h) {
+    Vec2 screen{float(w), float(h)};
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderClear(r_);
+    Camera* cam = scene.mainCamera();
+    if (!cam) return;
+    Rect pv = cam->pixelViewport(screen);
+    SDL_Rect clip{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+    SDL_RenderSetClipRect(r_, &clip);
+    float ppu = cam->pixelsPerUnit(screen);
+
+    items_.clear();
+    collect(scene.root());
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.seq < b.seq;
+    });
+    Vec2 lo, hi;
+    cam->worldBounds(lo, hi);
+    for (const Item& it : items_) {
+        Object& o = *it.o;
+        const Affine& m = o.worldTransform();
+        float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+        bool mirrored = (m.a * m.d - m.b * m.c) < 0;
+        float angle = std::atan2(m.b, m.a) * 180.0f / 3.14159265f;
+        Vec2 centre = cam->worldToScreen({m.tx, m.ty}, screen);
+        if (!it.text) {
+            const Sprite& s = *o.sprite();
+            float pw = s.size().x * sx * ppu, ph = s.size().y * sy * ppu;
+            if (pw < 0.5f || ph < 0.5f) continue;
+            // Cull what lies wholly outside the view.
+            float rad = 0.5f * std::sqrt(pw * pw + ph * ph);
+            if (centre.x + rad < clip.x || centre.x - rad > clip.x + clip.w || centre.y + rad < clip.y ||
+                centre.y - rad > clip.y + clip.h)
+                continue;
+            SDL_Texture* tex = images_.get(s.image(), int(std::ceil(pw)), int(std::ceil(ph)));
+            if (!tex) continue;
+            Color c = s.color();
+            SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
+            SDL_SetTextureAlphaMod(tex, to8(c.a));
+            SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+            int flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+            if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &dst);
+            else SDL_RenderCopyExF(r_, tex, nullptr, &dst, -angle, nullptr, SDL_RendererFlip(flip));
+        } else {
+            const TextLabel& t = *o.text();
+            float scale = ppu * 2.0f * sy;  // pixels per design pixel
+            int tw = 0, th = 0;
+            SDL_Texture* tex = texts_.get(t, scale, tw, th);
+            if (!tex) continue;
+            float bw = t.box().x * sx * ppu;
+            float x = t.align() == TextAlign::Left ? centre.x - bw * 0.5f
+                      : t.align() == TextAlign::Right ? centre.x + bw * 0.5f - float(tw)
+                                                      : centre.x - float(tw) * 0.5f;
+            SDL_FRect dst{x, centre.y - float(th) * 0.5f, float(tw), float(th)};
+            Color c = t.color();
+            if (t.shadow()) {
+                float off = std::max(1.0f, 2.0f * scale);
+                SDL_FRect sh{dst.x + off, dst.y + off, dst.w, dst.h};
+                SDL_SetTextureColorMod(tex, 0, 0, 0);
+                SDL_SetTextureAlphaMod(tex, to8(c.a * 0.75f));
+                SDL_RenderCopyF(r_, tex, nullptr, &sh);
+            }
+            SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
+            SDL_SetTextureAlphaMod(tex, to8(c.a));
+            SDL_RenderCopyF(r_, tex, nullptr, &dst);
+        }
+    }
+    lastCount_ = items_.size();
+    SDL_RenderSetClipRect(r_, nullptr);
+    texts_.endDraw();
+}
+
+bool Renderer::draw(Scene& scene, bool force) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (!force && lastRevision_ == g_renderRevision && w == lastW_ && h == lastH_) return false;
+    scene.setScreenSize({float(w), float(h)});
+    drawInto(scene, w, h);
+    lastRevision_ = g_renderRevision;
+    lastW_ = w;
+    lastH_ = h;
+    ++drawn_;
+    return true;
+}
+
+bool Renderer::readScreen(Image& out, int channels) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    out.width = w;
+    out.height = h;
+    out.channels = channels == 4 ? 4 : 3;
+    out.pixels.resize(size_t(w) * size_t(h) * size_t(out.channels));
+    Uint32 fmt = out.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    return SDL_RenderReadPixels(r_, nullptr, fmt, out.pixels.data(), w * out.channels) == 0;
+}
+
+bool Renderer::capture(Scene& scene, int w, int h, Image& out, int channels) {
+    SDL_Texture* target = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, target);
+    Vec2 keep = scene.screenSize();
+    scene.setScreenSize({float(w), float(h)});
+    drawInto(scene, w, h);
+    bool ok = readScreen(out, channels);
+    SDL_SetRenderTarget(r_, previous);
+    SDL_DestroyTexture(target);
+    scene.setScreenSize(keep);
+    lastRevision_ = 0;  // the screen itself must be drawn again
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+// The scene: the object tree, the frame clock, the routine scheduler,
+// scheduled calls, pointer dispatch and the main camera.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+
+namespace eng {
+
+class Camera;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Object& root() { return *root_; }
+    // Objects by path from the root: "UI/Inventory/Slot 3".
+    Object* find(std::string_view path) const;
+    Object& create(const std::string& name, Object* parent = nullptr);
+    void destroy(Object* o);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Routines& routines() { return routines_; }
+    Input& input() { return input_; }
+
+    Camera* mainCamera() const { return camera_; }
+    void setMainCamera(Camera* c) { camera_ = c; }
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 s);
+
+    // One frame, in order: clock, input, starts, pointer events, updates,
+    // scheduled calls, routines, visibility. The caller draws, then calls endFrame().
+    void beginFrame(double realStep);
+    void endFrame();
+
+    // Topmost enabled click area under a screen point, or null.
+    Object* hitTest(Vec2 screenPx) const;
+
+    // Scheduled calls.
+    void invoke(Component* owner, const std::string& name, double delay, std::function<void()> fn);
+    void cancelInvoke(Component* owner, const std::string& name);
+    void cancelAllInvokes(Component* owner);
+    bool isInvoking(const Component* owner, const std::string& name) const;
+
+    // While loading, components are created without callbacks; endLoad()
+    // then wakes every active one in tree order.
+    void beginLoad() { loading_ = true; }
+    void endLoad();
+
+    uint64_t transformEpoch() const { return transformEpoch_; }
+    size_t componentCount() const { return components_.size(); }
+    size_t clickAreaCount() const { return clickables_.size(); }
+
+private:
+    friend class Object;
+    friend class Component;
+    void registerComponent(Component* c);
+    void unregisterComponent(Component* c);
+    void registerClickable(Object* o);
+    void unregisterClickable(Object* o);
+    void activateComponent(Component* c);
+    void deactivateComponent(Component* c);
+    void runStarts();
+    void dispatchPointer();
+    void runUpdates();
+    void runInvokes();
+    void runVisibility();
+    void destroyTree(Object* o);
+
+    struct Invoke {
+        Component* owner;
+        std::string name;
+        double due;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+
+    Time time_;
+    Routines routines_;
+    Input input_;
+    std::shared_ptr<Object> root_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> visibilityWatchers_;
+    std::vector<Object*> clickables_;
+    std::vector<Invoke> invokes_;
+    std::vector<std::shared_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<Component*> startScratch_;
+    bool loading_ = false;
+    bool componentsDirty_ = false;
+    Camera* camera_ = nullptr;
+    Vec2 screen_{1920, 1080};
+    uint64_t transformEpoch_ = 1;
+    uint64_t nextObjectId_ = 1;
+
+    // Pointer state.
+    std::weak_ptr<Object> hover_, press_;
+    Vec2 lastWorld_{};
+    bool dragging_ = false;
+    Vec2 pressScreen_{};
+};
+
+}  // namespace eng

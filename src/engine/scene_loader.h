@@ -1,0 +1,40 @@
+// Builds scene objects from the JSON scene files under assets/scenes.
+//
+// A scene file:  {"include": ["other.json"], "objects": [ OBJECT, ... ]}
+// An OBJECT:     {"name": "Lamp", "active": true, "pos": [x, y, z], "rot": degrees,
+//                 "euler": [x, y, z], "scale": [x, y],
+//                 "sprite": {"image": "art/demo/lamp.svg", "size": [w, h], "color": "#ffffff",
+//                            "order": 3, "flipX": false, "visible": true},
+//                 "text": {"size": 40, "color": "#ffffff", "box": [w, h], "align": "center",
+//                          "order": 100, "font": "ja", "shadow": true, "value": "..."},
+//                 "click": {"size": [w, h], "offset": [x, y], "enabled": true},
+//                 "parent": "path of an object from an earlier file (top level of an included file only)",
+//                 "components": [{"type": "OnClickTextPrint", "textNumber": 4}],
+//                 "children": [ OBJECT, ... ]}
+// Sizes and positions are world units (a screen is 3840 x 2160), y up.
+// References to objects are paths from the scene root ("UI/Fade").
+// Every fault is collected with its file, object and field; the faulty piece
+// is skipped and the rest loads.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+
+namespace eng {
+
+class Scene;
+class StringTables;
+
+struct LoadResult {
+    std::vector<LoadIssue> issues;
+    std::vector<std::string> files;  // every file read, includes too
+    bool ok() const { return issues.empty(); }
+};
+
+// Loads the file (relative to assetsRoot, or absolute) into the scene. The
+// scene's components are woken in tree order when the whole file is in.
+LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file,
+                     const StringTables* strings);
+
+}  // namespace eng

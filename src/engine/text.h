@@ -1,0 +1,65 @@
+// Text labels drawn with SDL_ttf (HarfBuzz shaping). Each language has its
+// font (assets/fonts.json) so every script is drawn with real glyphs.
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/object.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Fonts {
+public:
+    static Fonts& global();
+    // Reads the font table; missing entries fall back to "default".
+    bool load(const std::string& fontsJson);
+    void setLanguage(const std::string& code);  // the game's current language
+    const std::string& language() const { return language_; }
+    TTF_Font* get(const std::string& languageCode, int pixelSize);
+    // True when the font of the language has a glyph for every character of text.
+    bool covers(const std::string& languageCode, const std::string& utf8, std::string* missing = nullptr);
+    void closeAll();
+
+private:
+    struct FontFile {
+        std::string file;
+        int index = 0;
+        std::string script;  // ISO 15924 tag for shaping, e.g. "Thai"
+    };
+    const FontFile& fileFor(const std::string& code) const;
+    std::map<std::string, FontFile> table_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    std::string language_ = "en";
+};
+
+// Renders labels into textures and keeps them until the label changes.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* r) : r_(r) {}
+    ~TextCache();
+    // Texture of the label at the given pixel scale (pixels per design pixel); w, h get its size.
+    SDL_Texture* get(const TextLabel& label, float pixelScale, int& w, int& h);
+    void endDraw();  // forgets textures not drawn for a while
+
+private:
+    struct Entry {
+        SDL_Texture* tex = nullptr;
+        std::string text, lang;
+        int px = 0, wrap = 0, w = 0, h = 0;
+        TextAlign align{};
+        uint64_t lastUse = 0;
+    };
+    SDL_Renderer* r_;
+    std::map<const TextLabel*, Entry> entries_;
+    uint64_t draws_ = 0;
+};
+
+// "\n" written as backslash + n in message tables becomes a line break.
+std::string expandLineBreaks(const std::string& s);
+
+}  // namespace eng

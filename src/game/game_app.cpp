@@ -1,0 +1,29 @@
+#include "game/game_app.h"
+
+#include "engine/log.h"
+#include "game/core/game_manager.h"
+#include "game/register.h"
+
+namespace game {
+
+bool startGame(eng::App& app, const GameOptions& o) {
+    static bool registered = false;
+    if (!registered) {
+        registerComponents();
+        registered = true;
+    }
+    eng::AppConfig cfg;
+    cfg.headless = o.headless;
+    cfg.mobile = o.mobile;
+    cfg.fps = o.fps;
+    if (!app.init(cfg)) return false;
+    app.afterLoad = [](eng::App& a) {
+        // The touch build has no desktop-store manager.
+        if (a.mobile())
+            if (eng::Object* s = a.scene().find("steamManager")) s->setActive(false);
+    };
+    app.loadScene();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// Starting the game: registering the components, opening the window (or
+// the headless surface) and loading the scene.
+#pragma once
+#include "engine/app.h"
+
+namespace game {
+
+struct GameOptions {
+    bool headless = false;
+    bool mobile = false;  // the touch build: no desktop-store manager
+    int fps = 50;
+};
+
+bool startGame(eng::App& app, const GameOptions& options);
+
+}  // namespace game

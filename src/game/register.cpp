@@ -1,0 +1,23 @@
+#include "game/register.h"
+
+#include "engine/camera.h"
+#include "engine/registry.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/small_components.h"
+#include "game/demo/demo_components.h"
+
+namespace game {
+
+void registerComponents() {
+    auto& r = eng::ComponentRegistry::global();
+    r.add<eng::Camera>("Camera");
+    r.add<GameManager>("GameManager");
+    r.add<AudioManager>("AudioManager");
+    r.add<CameraResolution>("CameraResolution");
+    r.add<ThoughtSpeechBubble>("ThoughtSpeechBubble");
+    r.add<ClearAchievementStatus>("ClearAchievementStatus");
+    registerDemoComponents(r);
+}
+
+}  // namespace game

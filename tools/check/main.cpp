@@ -1,0 +1,112 @@
+// nocturne-check [SCENE ...]: loads scene files (default: the game's scene)
+// and reports every fault: unreadable files, unknown fields, unresolved
+// references, texts missing in a language, message and sound numbers that do
+// not exist. Prints one summary line; exits 1 on any fault.
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/strings.h"
+#include "game/register.h"
+
+namespace {
+
+std::set<int> numbersIn(const nlohmann::json& table, const char* kind) {
+    std::set<int> out;
+    if (table.contains(kind) && table[kind].is_object())
+        for (auto& [k, v] : table[kind].items()) {
+            try { out.insert(std::stoi(k)); } catch (...) {}
+        }
+    return out;
+}
+
+void walk(eng::Object& o, std::vector<eng::Object*>& out) {
+    out.push_back(&o);
+    for (auto& c : o.children()) walk(*c, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::log::setQuiet(true);
+    game::registerComponents();
+    std::string assets = eng::files::assetsDir();
+    std::vector<std::string> scenes;
+    for (int i = 1; i < argc; ++i) scenes.push_back(argv[i]);
+    if (scenes.empty()) scenes.push_back("scenes/game.json");
+
+    std::vector<std::string> faults;
+    eng::StringTables strings;
+    std::vector<std::string> langErrors;
+    strings.load(eng::files::join(assets, "lang"), &langErrors);
+    for (auto& e : langErrors) faults.push_back(e);
+
+    // Every message must exist in every language.
+    std::set<int> allMessages;
+    for (size_t l = 0; l < strings.languageCount(); ++l)
+        for (auto& [n, t] : strings.language(l).messages) allMessages.insert(n);
+    for (int n : allMessages)
+        for (size_t l = 0; l < strings.languageCount(); ++l)
+            if (!strings.language(l).messages.count(n) || strings.language(l).messages.at(n).empty())
+                faults.push_back("lang/" + strings.language(l).code + ".json: message " + std::to_string(n) + " is missing");
+
+    std::string clipText;
+    nlohmann::json clips;
+    if (eng::files::readText(eng::files::join(assets, "audio/clips.json"), clipText))
+        clips = nlohmann::json::parse(clipText, nullptr, false);
+    std::set<int> sfx = numbersIn(clips, "sfx"), bgm = numbersIn(clips, "bgm");
+    for (auto& kind : {"sfx", "bgm"})
+        if (clips.is_object() && clips.contains(kind) && clips[kind].is_object())
+            for (auto& [k, v] : clips[kind].items())
+                if (!v.is_string() || !eng::files::exists(eng::files::join(assets, "audio/" + v.get<std::string>())))
+                    faults.push_back("audio/clips.json: " + std::string(kind) + " " + k + " has no clip file");
+
+    size_t objects = 0, components = 0, refs = 0;
+    for (auto& file : scenes) {
+        eng::Scene scene;
+        eng::LoadResult r = eng::loadScene(scene, assets, file, &strings);
+        for (auto& i : r.issues) faults.push_back(i.describe());
+        std::vector<eng::Object*> all;
+        walk(scene.root(), all);
+        objects += all.size() - 1;
+        for (eng::Object* o : all) {
+            for (auto& c : o->components()) {
+                ++components;
+                const eng::ComponentType* t = eng::ComponentRegistry::global().find(c->typeName());
+                if (!t) continue;
+                for (auto& f : t->fields) {
+                    if (f.type == "object" || f.type == "object[]") ++refs;
+                    if (f.tag == eng::FieldTag::None) continue;
+                    nlohmann::json v = f.get(*c);
+                    std::vector<nlohmann::json> values = v.is_array() ? std::vector<nlohmann::json>(v.begin(), v.end())
+                                                                      : std::vector<nlohmann::json>{v};
+                    for (auto& x : values) {
+                        if (!x.is_number_integer()) continue;
+                        int n = x.get<int>();
+                        std::string where = file + ": object '" + o->path() + "': " + c->typeName() + "." + f.name;
+                        if (f.tag == eng::FieldTag::Message && n != 0 && !allMessages.count(n))
+                            faults.push_back(where + ": message " + std::to_string(n) + " does not exist");
+                        if (f.tag == eng::FieldTag::Sound && n != 0 && !sfx.count(n))
+                            faults.push_back(where + ": sound effect " + std::to_string(n) + " has no clip");
+                        if (f.tag == eng::FieldTag::Music && !bgm.count(n))
+                            faults.push_back(where + ": music " + std::to_string(n) + " has no clip");
+                    }
+                }
+            }
+        }
+    }
+    for (auto& f : faults) std::printf("%s\n", f.c_str());
+    std::printf("scene check: %zu scene files, %zu objects, %zu components, %zu references, %zu languages, %zu messages, "
+                "%zu sound effects, %zu music clips, %zu faults\n",
+                scenes.size(), objects, components, refs, strings.languageCount(), allMessages.size(), sfx.size(),
+                bgm.size(), faults.size());
+    return faults.empty() ? 0 : 1;
+}

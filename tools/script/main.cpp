@@ -1,0 +1,56 @@
+// nocturne-script [--app-data DIR] [--mobile] [--fps N] SCRIPT
+// nocturne-script --list-components
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "game/game_app.h"
+#include "game/register.h"
+#include "script/script_runner.h"
+
+int main(int argc, char** argv) {
+    game::GameOptions opt;
+    opt.headless = true;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--list-components") {
+            game::registerComponents();
+            for (auto& n : eng::ComponentRegistry::global().names()) std::printf("%s\n", n.c_str());
+            return 0;
+        } else if (a == "--app-data" && i + 1 < argc) {
+            eng::files::setAppDataOverride(argv[++i]);
+        } else if (a == "--mobile") {
+            opt.mobile = true;
+        } else if (a == "--fps" && i + 1 < argc) {
+            opt.fps = std::max(1, std::atoi(argv[++i]));
+        } else if (scriptPath.empty() && a[0] != '-') {
+            scriptPath = a;
+        } else {
+            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] SCRIPT\n");
+            return 2;
+        }
+    }
+    if (scriptPath.empty()) {
+        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] SCRIPT\n");
+        return 2;
+    }
+    eng::log::setQuiet(true);
+    eng::App app;
+    if (!game::startGame(app, opt)) {
+        std::fprintf(stderr, "the game cannot start\n");
+        return 1;
+    }
+    script::Runner runner(app);
+    runner.baseDir = std::filesystem::current_path().string();
+    script::Result r = runner.runFile(scriptPath);
+    if (!r.ok) {
+        std::printf("line %d: %s\n", r.line, r.message.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "script/script_runner.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/camera.h"
+#include "engine/files.h"
+#include "engine/random.h"
+#include "game/core/game_manager.h"
+
+namespace script {
+
+using eng::RawEvent;
+using eng::Vec2;
+
+namespace {
+std::string rest(std::istringstream& in) {
+    std::string r;
+    std::getline(in, r);
+    size_t b = r.find_first_not_of(" \t");
+    return b == std::string::npos ? "" : r.substr(b);
+}
+std::string orNone(const std::string& s) { return s.empty() ? "none" : s; }
+}  // namespace
+
+void Runner::step(int frames) {
+    for (int i = 0; i < frames; ++i) app_.frame();
+}
+
+void Runner::waitSeconds(double s) { step(int(std::lround(s * app_.config().fps))); }
+
+Vec2 Runner::designToScreen(float x, float y) const {
+    eng::Camera* cam = app_.scene().mainCamera();
+    Vec2 screen = app_.scene().screenSize();
+    if (!cam) return {x, y};
+    eng::Rect pv = cam->pixelViewport(screen);
+    return {pv.x + x / 1920.0f * pv.w, pv.y + y / 1080.0f * pv.h};
+}
+
+bool Runner::centreOf(const std::string& path, Vec2& screen, std::string& message) const {
+    eng::Object* o = app_.scene().find(path);
+    eng::Camera* cam = app_.scene().mainCamera();
+    if (!o) { message = "expected an object " + path + ", got none"; return false; }
+    if (!o->clickArea()) { message = "expected a click area on " + path + ", got none"; return false; }
+    if (!cam) { message = "expected a camera, got none"; return false; }
+    Vec2 world = o->worldTransform().apply(o->clickArea()->offset);
+    screen = cam->worldToScreen(world, app_.scene().screenSize());
+    return true;
+}
+
+void Runner::clickScreen(Vec2 s) {
+    auto& in = app_.scene().input();
+    in.queue({RawEvent::PointerMove, s});
+    in.queue({RawEvent::PointerDown, s});
+    step();
+    in.queue({RawEvent::PointerUp, s});
+    step();
+}
+
+void Runner::clickDesign(float x, float y) { clickScreen(designToScreen(x, y)); }
+
+bool Runner::click(const std::string& path, std::string& message) {
+    Vec2 s;
+    if (!centreOf(path, s, message)) return false;
+    clickScreen(s);
+    return true;
+}
+
+bool Runner::drag(const std::string& path, float x, float y, std::string& message) {
+    Vec2 from;
+    if (!centreOf(path, from, message)) return false;
+    Vec2 to = designToScreen(x, y);
+    auto& in = app_.scene().input();
+    in.queue({RawEvent::PointerMove, from});
+    in.queue({RawEvent::PointerDown, from});
+    step();
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        in.queue({RawEvent::PointerMove, from + (to - from) * (float(i) / kSteps)});
+        step();
+    }
+    in.queue({RawEvent::PointerUp, to});
+    step();
+    return true;
+}
+
+void Runner::pressKey(int k) {
+    auto& in = app_.scene().input();
+    in.queue({RawEvent::KeyDown, {}, k});
+    step();
+    in.queue({RawEvent::KeyUp, {}, k});
+    step();
+}
+
+bool Runner::run(const std::string& line, std::string& msg) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    if (cmd.empty() || cmd[0] == '#') return true;
+    game::GameManager* gm = game::GameManager::instance;
+    eng::Scene& sc = app_.scene();
+    if (cmd == "seed") {
+        long n = 0;
+        if (!(in >> n)) { msg = "expected a number after seed"; return false; }
+        eng::random::seed(uint32_t(n));
+        return true;
+    }
+    if (cmd == "step") {
+        int n = 1;
+        in >> n;
+        step(n);
+        return true;
+    }
+    if (cmd == "wait") {
+        double s = 0;
+        if (!(in >> s)) { msg = "expected seconds after wait"; return false; }
+        waitSeconds(s);
+        return true;
+    }
+    if (cmd == "click") return click(rest(in), msg);
+    if (cmd == "clickat") {
+        float x, y;
+        if (!(in >> x >> y)) { msg = "expected X Y after clickat"; return false; }
+        clickDesign(x, y);
+        return true;
+    }
+    if (cmd == "drag") {
+        // The path may hold spaces; X and Y are the last two words.
+        std::string r = rest(in);
+        size_t s2 = r.find_last_of(' ');
+        size_t s1 = s2 == std::string::npos ? s2 : r.find_last_of(' ', s2 - 1);
+        if (s1 == std::string::npos) { msg = "expected PATH X Y after drag"; return false; }
+        try {
+            float x = std::stof(r.substr(s1 + 1, s2 - s1 - 1)), y = std::stof(r.substr(s2 + 1));
+            return drag(r.substr(0, s1), x, y, msg);
+        } catch (...) {
+            msg = "expected PATH X Y after drag";
+            return false;
+        }
+    }
+    if (cmd == "key") {
+        std::string name;
+        in >> name;
+        int k = eng::key::fromName(name);
+        if (!k) { msg = "expected a key name, got " + name; return false; }
+        pressKey(k);
+        return true;
+    }
+    if (cmd == "select") {
+        std::string key = rest(in);
+        if (!gm) { msg = "expected a game hub, got none"; return false; }
+        for (size_t i = 0; i < gm->inventory.haveItem.size(); ++i) {
+            if (gm->inventory.haveItem[i] == key && i < gm->inventorys.size() && gm->inventorys[i])
+                return click(gm->inventorys[i]->path(), msg);
+        }
+        msg = "expected item " + key + " in a slot, got none";
+        return false;
+    }
+    if (cmd == "screenshot") {
+        std::string f = rest(in);
+        std::string path = baseDir.empty() || f.empty() || f[0] == '/' ? f : eng::files::join(baseDir, f);
+        if (!app_.screenshot(path)) { msg = "expected a screenshot in " + path + ", got an error"; return false; }
+        return true;
+    }
+    if (cmd == "expect") {
+        std::string what;
+        in >> what;
+        std::string arg = rest(in);
+        if (what == "view") {
+            std::string now = gm ? gm->nowPosition : "";
+            std::string want = arg == "none" ? "" : arg;
+            if (now == want) return true;
+            msg = "expected view " + orNone(want) + ", got " + orNone(now);
+            return false;
+        }
+        if (what == "active" || what == "inactive") {
+            eng::Object* o = sc.find(arg);
+            bool want = what == "active";
+            if (!o) { msg = "expected " + what + " " + arg + ", got no such object"; return false; }
+            if (o->activeInHierarchy() == want) return true;
+            msg = "expected " + what + " " + arg + ", got " + (want ? "inactive" : "active");
+            return false;
+        }
+        if (what == "item") {
+            if (gm)
+                for (auto& k : gm->inventory.haveItem) if (k == arg) return true;
+            msg = "expected item " + arg + ", got none";
+            return false;
+        }
+        if (what == "selected") {
+            std::string sel = gm ? gm->inventory.inventorySelectString : "";
+            std::string want = arg == "none" ? "" : arg;
+            if (sel == want) return true;
+            msg = "expected selected " + orNone(want) + ", got " + orNone(sel);
+            return false;
+        }
+        if (what == "text") {
+            std::string now = gm && gm->text && gm->text->text() ? gm->text->text()->text() : "";
+            if (now == arg) return true;
+            msg = "expected text " + arg + ", got " + (now.empty() ? "none" : now);
+            return false;
+        }
+        if (what == "file") {
+            if (eng::files::exists(eng::files::join(eng::files::appDataDir(), arg))) return true;
+            msg = "expected file " + arg + ", got none";
+            return false;
+        }
+        msg = "expected view, active, inactive, item, selected, text or file after expect, got " + what;
+        return false;
+    }
+    msg = "expected a command, got " + cmd;
+    return false;
+}
+
+Result Runner::runText(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string msg;
+        if (!run(line, msg)) return {false, n, msg};
+    }
+    return {};
+}
+
+Result Runner::runFile(const std::string& path) {
+    std::string text;
+    if (!eng::files::readText(path, text)) return {false, 0, "expected a script file " + path + ", got none"};
+    return runText(text);
+}
+
+}  // namespace script

@@ -1,0 +1,46 @@
+// Drives the real game headless from a script, one command a line:
+//   seed N | step N | wait SECONDS | click PATH | clickat X Y | drag PATH X Y
+//   key NAME | select KEY | screenshot FILE
+//   expect view NAME|none | expect active PATH | expect inactive PATH
+//   expect item KEY | expect selected KEY|none | expect text TEXT | expect file NAME
+// Blank lines and lines starting with # are skipped. X Y are points of the
+// 1920 x 1080 design frame. Tests use the same runner as a library.
+#pragma once
+#include <string>
+
+#include "engine/app.h"
+
+namespace script {
+
+struct Result {
+    bool ok = true;
+    int line = 0;
+    std::string message;  // "expected …, got …"
+};
+
+class Runner {
+public:
+    explicit Runner(eng::App& app) : app_(app) {}
+
+    Result runText(const std::string& text);
+    Result runFile(const std::string& path);
+    // One command; false with a message when it fails.
+    bool run(const std::string& line, std::string& message);
+
+    // The pieces, for tests.
+    void step(int frames = 1);
+    void waitSeconds(double s);
+    bool click(const std::string& path, std::string& message);
+    void clickScreen(eng::Vec2 screen);
+    void clickDesign(float x, float y);
+    bool drag(const std::string& path, float x, float y, std::string& message);
+    void pressKey(int keyCode);
+    eng::Vec2 designToScreen(float x, float y) const;
+    bool centreOf(const std::string& path, eng::Vec2& screen, std::string& message) const;
+    std::string baseDir;  // screenshots and files are relative to it
+
+private:
+    eng::App& app_;
+};
+
+}  // namespace script

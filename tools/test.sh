@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: once in
+# an optimised build, once built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. All runs are headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+jobs="$(nproc)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNOCTURNE_SANITIZE=ON -DNOCTURNE_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+# The system's graphics and font libraries keep a few allocations for the
+# whole run; leaks are not what this pass looks for.
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
