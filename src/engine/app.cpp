@@ -49,7 +49,7 @@ bool App::init(const AppConfig& cfg) {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     if (cfg.headless) {
-        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
         sdlRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -79,8 +79,16 @@ bool App::init(const AppConfig& cfg) {
 }
 
 LoadResult App::loadScene() {
-    scene_.reset();
-    scene_ = std::make_unique<Scene>();
+    if (!scene_) {
+        scene_ = std::make_unique<Scene>();
+    } else {
+        // A reload: everything goes but the objects marked to stay.
+        std::vector<Object*> gone;
+        for (auto& ch : scene_->root().children())
+            if (!ch->keepOnReload()) gone.push_back(ch.get());
+        for (Object* o : gone) scene_->destroy(o);
+        scene_->setMainCamera(nullptr);
+    }
     Vec2 s = screenSize();
     scene_->setScreenSize(s);
     LoadResult r = eng::loadScene(*scene_, files::assetsDir(), cfg_.scene, &strings_);
@@ -151,8 +159,10 @@ void App::frame() {
     if (!cfg_.headless) {
         if (renderer_->draw(*scene_)) {
             SDL_RenderPresent(sdlRenderer_);
-            if (startupSeconds_ == 0)
+            if (startupSeconds_ == 0) {
                 startupSeconds_ = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+                log::info("first frame drawn " + std::to_string(int(startupSeconds_ * 1000)) + " ms after start");
+            }
         }
     }
     scene_->endFrame();

@@ -38,15 +38,30 @@ void Images::evict() {
         auto it = entries_.find(key);
         if (it == entries_.end()) continue;
         bytes_ -= it->second.bytes;
+        opaque_.erase(it->second.tex);
         SDL_DestroyTexture(it->second.tex);
         entries_.erase(it);
     }
 }
 
 SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    // ARGB8888 is the layout the software blitters handle fastest.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, argb ? argb : s);
+    if (argb) SDL_FreeSurface(argb);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    bool solid = false;
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+        solid = true;
+        for (int y = 0; y < rgba->h && solid; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+            for (int x = 0; x < rgba->w; ++x)
+                if (row[x * 4 + 3] != 255) { solid = false; break; }
+        }
+        SDL_FreeSurface(rgba);
+    }
+    opaque_[t] = solid;
     Entry e;
     e.tex = t;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
@@ -64,8 +79,27 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
     std::string key = path;
     int sw = 0, sh = 0;
     if (svg) {
-        sw = sizeStep(std::max(1, std::min(pw, 8192)));
-        sh = std::max(1, int(std::lround(double(sw) * ph / std::max(1, pw))));
+        // Art shown at one size for a few draws is rasterised at exactly that
+        // size, so it is copied without scaling; art that is changing size
+        // (a zoom) uses the nearest size step, so it is not rasterised anew
+        // every frame.
+        pw = std::max(1, std::min(pw, 8192));
+        ph = std::max(1, std::min(ph, 8192));
+        auto& st = steady_[path];
+        if (st.first == std::make_pair(pw, ph)) ++st.second;
+        else st = {{pw, ph}, 1};
+        std::string exact = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+        if (auto it = entries_.find(exact); it != entries_.end()) {
+            touch(exact, it->second);
+            return it->second.tex;
+        }
+        if (st.second >= 3) {
+            sw = pw;
+            sh = ph;
+        } else {
+            sw = sizeStep(pw);
+            sh = std::max(1, int(std::lround(double(sw) * ph / pw)));
+        }
         key += "@" + std::to_string(sw) + "x" + std::to_string(sh);
     }
     if (auto it = entries_.find(key); it != entries_.end()) {
@@ -107,6 +141,7 @@ void Images::forget(const std::string& path) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first == path || it->first.rfind(path + "@", 0) == 0) {
             bytes_ -= it->second.bytes;
+            opaque_.erase(it->second.tex);
             SDL_DestroyTexture(it->second.tex);
             lru_.erase(it->second.lru);
             it = entries_.erase(it);

@@ -28,6 +28,8 @@ public:
     // Images made at run time (photos, drawings). The cache takes the surface.
     void setSurface(const std::string& memName, SDL_Surface* s);
     void forget(const std::string& path);
+    // True when every pixel of the texture is opaque (it can be copied without blending).
+    bool opaque(SDL_Texture* t) const { auto it = opaque_.find(t); return it != opaque_.end() && it->second; }
     size_t bytes() const { return bytes_; }
     size_t textureCount() const { return entries_.size(); }
 
@@ -49,7 +51,10 @@ private:
     std::map<std::string, Entry> entries_;
     std::map<std::string, SDL_Surface*> memory_;
     std::map<std::string, bool> failed_;
+    // Per SVG: the exact size asked for last and how many draws in a row asked it.
+    std::map<std::string, std::pair<std::pair<int, int>, int>> steady_;
     std::list<std::string> lru_;
+    std::map<SDL_Texture*, bool> opaque_;
 };
 
 // PNG files and pixel buffers.

@@ -103,6 +103,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool destroyed() const { return destroyed_; }
+    // Objects kept when the game scene is loaded again (top-level objects only).
+    void setKeepOnReload(bool keep) { keepOnReload_ = keep; }
+    bool keepOnReload() const { return keepOnReload_; }
 
     // Tree.
     Object* parent() const { return parent_; }
@@ -176,6 +179,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    bool keepOnReload_ = false;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     Vec3 pos_{};

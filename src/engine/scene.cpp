@@ -15,7 +15,17 @@ Scene::Scene() : routines_(time_) {
 }
 
 Scene::~Scene() {
+    // Unloading the scene ends every component the way destroying it would.
     routines_.stopEverything();
+    std::vector<Object*> stack{root_.get()};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) c->onDestroy();
+        for (auto& ch : o->children_) stack.push_back(ch.get());
+    }
+    routines_.stopEverything();
+    invokes_.clear();
     root_.reset();
     graveyard_.clear();
 }

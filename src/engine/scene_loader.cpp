@@ -40,9 +40,13 @@ struct Loader {
         std::string path = std::filesystem::path(file).is_absolute() ? file : files::join(root, file);
         if (visiting.count(path)) { issue(file, "", "include", "includes itself"); return; }
         visiting.insert(path);
-        result.files.push_back(file);
         std::string text;
-        if (!files::readText(path, text)) { issue(file, "", "", "cannot be read"); return; }
+        if (!files::readText(path, text)) { result.files.push_back(file); issue(file, "", "", "cannot be read"); return; }
+        loadText(file, text);
+    }
+
+    void loadText(const std::string& file, const std::string& text) {
+        result.files.push_back(file);
         json j = json::parse(text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) { issue(file, "", "", "is not a JSON object"); return; }
         for (auto& [k, v] : j.items())
@@ -210,6 +214,16 @@ struct Loader {
 };
 
 }  // namespace
+
+LoadResult loadSceneText(Scene& scene, const std::string& assetsRoot, const std::string& name, const std::string& text,
+                         const StringTables* strings) {
+    Loader l{scene, assetsRoot, strings, {}, {}, {}};
+    scene.beginLoad();
+    l.loadText(name, text);
+    l.resolveRefs();
+    scene.endLoad();
+    return std::move(l.result);
+}
 
 LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file, const StringTables* strings) {
     Loader l{scene, assetsRoot, strings, {}, {}, {}};

@@ -37,4 +37,8 @@ struct LoadResult {
 LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file,
                      const StringTables* strings);
 
+// The same from JSON text (tests and tools); `name` stands for the file in messages.
+LoadResult loadSceneText(Scene& scene, const std::string& assetsRoot, const std::string& name, const std::string& json,
+                         const StringTables* strings);
+
 }  // namespace eng

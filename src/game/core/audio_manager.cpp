@@ -43,6 +43,7 @@ void AudioManager::awake() {
         return;
     }
     instance = this;
+    object().setKeepOnReload(true);  // the music plays on through a reload
     eng::Mixer& m = eng::Audio::global().mixer();
     if (!m.hasGroup("SFX")) m.addGroup("SFX", "SFXVolume");
     if (!m.hasGroup("BGM")) m.addGroup("BGM", "BGMVolume");
