@@ -67,6 +67,9 @@ public:
     void setFontLanguage(std::string l) { fontLanguage_ = std::move(l); touchRender(); }
     bool shadow() const { return shadow_; }
     void setShadow(bool s) { shadow_ = s; touchRender(); }
+    // A translucent band drawn behind the text while it is not empty (alpha 0: none).
+    Color backing() const { return backing_; }
+    void setBacking(Color c) { backing_ = c; touchRender(); }
 
 private:
     std::string text_;
@@ -77,6 +80,7 @@ private:
     int order_ = 100;
     std::string fontLanguage_;
     bool shadow_ = true;
+    Color backing_{0, 0, 0, 0};
 };
 
 struct ClickArea {

@@ -87,6 +87,13 @@ void Renderer::drawInto(Scene& scene, int w, int h) {
                                                       : centre.x - float(tw) * 0.5f;
             SDL_FRect dst{x, centre.y - float(th) * 0.5f, float(tw), float(th)};
             Color c = t.color();
+            Color band = t.backing();
+            if (band.a > 0.002f) {
+                float pad = 14.0f * scale;
+                SDL_FRect r{dst.x - 2 * pad, dst.y - pad, dst.w + 4 * pad, dst.h + 2 * pad};
+                SDL_SetRenderDrawColor(r_, to8(band.r), to8(band.g), to8(band.b), to8(band.a * c.a));
+                SDL_RenderFillRectF(r_, &r);
+            }
             if (t.shadow()) {
                 float off = std::max(1.0f, 2.0f * scale);
                 SDL_FRect sh{dst.x + off, dst.y + off, dst.w, dst.h};

@@ -155,6 +155,7 @@ struct Loader {
             if (k == "order") { int n = 0; if (parseValue(v, n, ctx, err)) t.setOrder(n); return true; }
             if (k == "font") { std::string s; if (parseValue(v, s, ctx, err)) t.setFontLanguage(s); return true; }
             if (k == "shadow") { bool b = true; if (parseValue(v, b, ctx, err)) t.setShadow(b); return true; }
+            if (k == "backing") { Color c; if (parseValue(v, c, ctx, err)) t.setBacking(c); return true; }
             if (k == "align") {
                 std::string a;
                 if (!parseValue(v, a, ctx, err)) return true;

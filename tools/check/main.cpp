@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/strings.h"
+#include "engine/text.h"
 #include "game/register.h"
 
 namespace {
@@ -57,6 +58,21 @@ int main(int argc, char** argv) {
         for (size_t l = 0; l < strings.languageCount(); ++l)
             if (!strings.language(l).messages.count(n) || strings.language(l).messages.at(n).empty())
                 faults.push_back("lang/" + strings.language(l).code + ".json: message " + std::to_string(n) + " is missing");
+
+    // Every text must be drawable with its language's font.
+    eng::Fonts::global().load(eng::files::join(assets, "fonts.json"));
+    size_t glyphChecked = 0;
+    for (size_t l = 0; l < strings.languageCount(); ++l) {
+        const eng::LanguageTable& t = strings.language(l);
+        auto check = [&](const std::string& what, const std::string& text) {
+            std::string missing;
+            ++glyphChecked;
+            if (!eng::Fonts::global().covers(t.code, eng::expandLineBreaks(text), &missing))
+                faults.push_back("lang/" + t.code + ".json: " + what + " has characters the font lacks: " + missing);
+        };
+        for (auto& [n, text] : t.messages) check("message " + std::to_string(n), text);
+        for (auto& [k, text] : t.strings) check("string " + k, text);
+    }
 
     std::string clipText;
     nlohmann::json clips;
@@ -105,8 +121,8 @@ int main(int argc, char** argv) {
     }
     for (auto& f : faults) std::printf("%s\n", f.c_str());
     std::printf("scene check: %zu scene files, %zu objects, %zu components, %zu references, %zu languages, %zu messages, "
-                "%zu sound effects, %zu music clips, %zu faults\n",
-                scenes.size(), objects, components, refs, strings.languageCount(), allMessages.size(), sfx.size(),
-                bgm.size(), faults.size());
+                "%zu texts checked for glyphs, %zu sound effects, %zu music clips, %zu faults\n",
+                scenes.size(), objects, components, refs, strings.languageCount(), allMessages.size(),
+                glyphChecked, sfx.size(), bgm.size(), faults.size());
     return faults.empty() ? 0 : 1;
 }

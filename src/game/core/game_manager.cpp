@@ -131,12 +131,12 @@ void GameManager::ThoughtSpeechBubble(Object* speechBubble, Object* image) {
 }
 
 void GameManager::SelfThoughtSpeechBubble(int imageNumber) {
-    stopAllRoutines();
-    for (Object* o : selfBubbleImages) ActiveOff(o);
     if (imageNumber < 0 || size_t(imageNumber) >= selfBubbleImages.size()) {
         eng::log::warn("thought bubble picture " + std::to_string(imageNumber) + " does not exist");
         return;
     }
+    stopAllRoutines();
+    for (Object* o : selfBubbleImages) ActiveOff(o);
     startRoutine(BubbleRoutine(selfBubble, selfBubbleImages[size_t(imageNumber)]));
 }
 

@@ -38,6 +38,15 @@ float cubicIn(float t) { return t * t * t; }
 float cubicOut(float t) { float u = 1 - t; return 1 - u * u * u; }
 float rotateSmooth(float t) { return (1 - t) * t * t + t * std::sqrt(t); }
 
+// Adds a frame to a capped timer. Frame times are floats a hair under the
+// true step, so their sum can fall just short of the duration; within a
+// microsecond of it counts as there, so a tween lands on the frame it should.
+float advanceCapped(double& elapsed, float dt, float lerpTime) {
+    elapsed += dt;
+    if (elapsed >= double(lerpTime) - 1e-6) elapsed = lerpTime;
+    return float(elapsed);
+}
+
 // One relative tween: property = start + (end - start) * curve(t), t capped at 1.
 Routine tween(const eng::Time& clock, ObjRef ref, Prop prop, Vec3 offset, float (*curve)(float), float lerpTime,
               bool colliderFlag, bool endWrite) {
@@ -46,10 +55,9 @@ Routine tween(const eng::Time& clock, ObjRef ref, Prop prop, Vec3 offset, float 
     Vec3 start = read(o, prop);
     Vec3 end = start + offset;
     if (colliderFlag) o->setClickEnabled(false);
-    float elapsed = 0;
+    double elapsed = 0;
     while (elapsed < lerpTime) {
-        elapsed = std::min(elapsed + clock.deltaTime, lerpTime);
-        float s = eng::clamp01(curve(elapsed / lerpTime));
+        float s = eng::clamp01(curve(advanceCapped(elapsed, clock.deltaTime, lerpTime) / lerpTime));
         write(o, prop, start + (end - start) * s);
         co_await eng::nextFrame();
         if (!(o = ref.get())) co_return;
@@ -80,16 +88,17 @@ Routine directionMove(const eng::Time& clock, ObjRef ref, float distance, float 
         return Vec3{start.x + d.x * distance, start.y + d.y * distance, start.z};
     };
     Vec3 target = targetAt(0);
-    float elapsed = 0;
+    double elapsed = 0;
     while (elapsed < lerpTime) {
         if (!curve) {
-            target = targetAt(elapsed / lerpTime);
-            o->setLocalPosition(start + (target - start) * eng::clamp01(elapsed / lerpTime));
+            float t = float(elapsed) / lerpTime;
+            target = targetAt(t);
+            o->setLocalPosition(start + (target - start) * eng::clamp01(t));
             elapsed += clock.deltaTime;
         } else {
-            elapsed = std::min(elapsed + clock.deltaTime, lerpTime);
-            target = targetAt(elapsed / lerpTime);
-            o->setLocalPosition(start + (target - start) * curve(eng::clamp01(elapsed / lerpTime)));
+            float t = advanceCapped(elapsed, clock.deltaTime, lerpTime) / lerpTime;
+            target = targetAt(t);
+            o->setLocalPosition(start + (target - start) * curve(eng::clamp01(t)));
         }
         co_await eng::nextFrame();
         if (!(o = ref.get())) co_return;
