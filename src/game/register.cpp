@@ -9,6 +9,12 @@
 
 namespace game {
 
+void registerNavigationComponents(eng::ComponentRegistry& r);
+void registerInventoryComponents(eng::ComponentRegistry& r);
+void registerInteractionComponents(eng::ComponentRegistry& r);
+void registerPersistenceComponents(eng::ComponentRegistry& r);
+void registerAlbumComponents(eng::ComponentRegistry& r);
+
 void registerComponents() {
     auto& r = eng::ComponentRegistry::global();
     r.add<eng::Camera>("Camera");
@@ -17,6 +23,11 @@ void registerComponents() {
     r.add<CameraResolution>("CameraResolution");
     r.add<ThoughtSpeechBubble>("ThoughtSpeechBubble");
     r.add<ClearAchievementStatus>("ClearAchievementStatus");
+    registerNavigationComponents(r);
+    registerInventoryComponents(r);
+    registerInteractionComponents(r);
+    registerPersistenceComponents(r);
+    registerAlbumComponents(r);
     registerDemoComponents(r);
 }
 

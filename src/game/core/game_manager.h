@@ -168,6 +168,10 @@ public:
     Routine BGMFadeIn(float time);
     Routine BGMFadeInOut(float time, float waitTime, float restorationTime);
 
+    // --- Views and camera (defined in game/navigation/) ---
+
+    // --- Inventory operations (defined in game/inventory/) ---
+
 private:
     struct Blink;
     Routine BubbleRoutine(Object* b, Object* p);

@@ -88,17 +88,16 @@ Routine directionMove(const eng::Time& clock, ObjRef ref, float distance, float 
         return Vec3{start.x + d.x * distance, start.y + d.y * distance, start.z};
     };
     Vec3 target = targetAt(0);
-    double elapsed = 0;
+    float elapsed = 0;
     while (elapsed < lerpTime) {
         if (!curve) {
-            float t = float(elapsed) / lerpTime;
-            target = targetAt(t);
-            o->setLocalPosition(start + (target - start) * eng::clamp01(t));
+            target = targetAt(elapsed / lerpTime);
+            o->setLocalPosition(start + (target - start) * eng::clamp01(elapsed / lerpTime));
             elapsed += clock.deltaTime;
         } else {
-            float t = advanceCapped(elapsed, clock.deltaTime, lerpTime) / lerpTime;
-            target = targetAt(t);
-            o->setLocalPosition(start + (target - start) * curve(eng::clamp01(t)));
+            elapsed = std::min(elapsed + clock.deltaTime, lerpTime);
+            target = targetAt(elapsed / lerpTime);
+            o->setLocalPosition(start + (target - start) * curve(eng::clamp01(elapsed / lerpTime)));
         }
         co_await eng::nextFrame();
         if (!(o = ref.get())) co_return;
