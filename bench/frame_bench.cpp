@@ -146,6 +146,46 @@ void BM_UnchangedFrameSkipsDraw(benchmark::State& state) {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surf);
 }
+// One sprite on top moves every frame; the rest is composed once.
+void BM_SoftwareRenderOneMoving(benchmark::State& state) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+    {
+        eng::Renderer renderer(r);
+        eng::Scene s;
+        eng::Object& cam = s.create("Camera");
+        s.setMainCamera(&cam.add<eng::Camera>());
+        eng::Object& bg = s.create("Background");
+        bg.addSprite().setImage("art/demo/room_bg.svg");
+        bg.sprite()->setSize({3840, 2160});
+        const char* art[] = {"art/demo/vase.svg", "art/demo/crate.svg", "art/demo/medal.svg", "art/ui/slot.svg"};
+        for (int i = 0; i < 200; ++i) {
+            eng::Object& o = s.create("Sprite");
+            o.setLocalPosition({float(i % 20) * 180 - 1700, float(i / 20) * 200 - 900, 0});
+            o.addSprite().setImage(art[i % 4]);
+            o.sprite()->setSize({240, 240});
+            o.sprite()->setOrder(1);
+        }
+        eng::Object& mover = s.create("Mover");
+        mover.addSprite().setImage("art/demo/lamp_on.svg");
+        mover.sprite()->setSize({440, 600});
+        mover.sprite()->setOrder(10);
+        float x = 0;
+        for (int i = 0; i < 4; ++i) renderer.draw(s, true);
+        for (auto _ : state) {
+            x = x > 1000 ? -1000 : x + 4;
+            mover.setLocalPosition({x, 0, 0});
+            renderer.draw(s);
+        }
+        state.counters["composed_items"] = double(renderer.lastCachedCount());
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surf);
+}
+BENCHMARK(BM_SoftwareRenderOneMoving)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_UnchangedFrameSkipsDraw)->Unit(benchmark::kMicrosecond);
 
 // The game headless: start, load the scene, draw the first frame.

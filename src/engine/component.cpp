@@ -17,7 +17,7 @@ void Component::setEnabled(bool on) {
         enabled_ = true;
         scene().activateComponent(this);
     } else {
-        onDisable();
+        if (awoken_) onDisable();  // not while loading: it was never enabled
         enabled_ = false;
     }
 }

@@ -85,11 +85,17 @@ bool parseValue(const nlohmann::json& j, LangText& v, LoadContext&, std::string&
 template <class V>
 bool parseValue(const nlohmann::json& j, std::vector<V>& v, LoadContext& ctx, std::string& err) {
     if (!j.is_array()) { err = "expected a list"; return false; }
-    v.clear();
-    v.resize(j.size());
+    // Filled aside, so a faulty entry leaves the whole field as it was.
+    size_t refs = ctx.pendingRefs ? ctx.pendingRefs->size() : 0;
+    std::vector<V> out(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!parseValue(j[i], v[i], ctx, err)) { err = "entry " + std::to_string(i) + ": " + err; return false; }
+        if (!parseValue(j[i], out[i], ctx, err)) {
+            if (ctx.pendingRefs) ctx.pendingRefs->resize(refs);  // they point into `out`
+            err = "entry " + std::to_string(i) + ": " + err;
+            return false;
+        }
     }
+    v.swap(out);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/revision.h"
 
 namespace eng {
 
@@ -135,9 +136,11 @@ void Images::setSurface(const std::string& name, SDL_Surface* s) {
     forget(name);
     if (auto it = memory_.find(name); it != memory_.end()) SDL_FreeSurface(it->second);
     memory_[name] = s;
+    touchRender();  // a sprite may already show this name
 }
 
 void Images::forget(const std::string& path) {
+    ++version_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first == path || it->first.rfind(path + "@", 0) == 0) {
             bytes_ -= it->second.bytes;

@@ -28,6 +28,8 @@ public:
     // Images made at run time (photos, drawings). The cache takes the surface.
     void setSurface(const std::string& memName, SDL_Surface* s);
     void forget(const std::string& path);
+    // Moves on whenever the pixels behind a name change (run-time images).
+    uint64_t version() const { return version_; }
     // True when every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { auto it = opaque_.find(t); return it != opaque_.end() && it->second; }
     size_t bytes() const { return bytes_; }
@@ -55,6 +57,7 @@ private:
     std::map<std::string, std::pair<std::pair<int, int>, int>> steady_;
     std::list<std::string> lru_;
     std::map<SDL_Texture*, bool> opaque_;
+    uint64_t version_ = 0;
 };
 
 // PNG files and pixel buffers.

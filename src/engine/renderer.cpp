@@ -11,7 +11,9 @@
 namespace eng {
 
 Renderer::Renderer(SDL_Renderer* r) : r_(r), images_(r), texts_(r) { items_.reserve(1024); }
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 void Renderer::collect(Object& o) {
     if (!o.activeInHierarchy()) return;
@@ -28,28 +30,14 @@ namespace {
 Uint8 to8(float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); }
 }
 
-void Renderer::drawInto(Scene& scene, int w, int h) {
-    Vec2 screen{float(w), float(h)};
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderClear(r_);
+void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
     Camera* cam = scene.mainCamera();
-    if (!cam) return;
     Rect pv = cam->pixelViewport(screen);
     SDL_Rect clip{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
     SDL_RenderSetClipRect(r_, &clip);
     float ppu = cam->pixelsPerUnit(screen);
-
-    items_.clear();
-    collect(scene.root());
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;  // farther first
-        return a.seq < b.seq;
-    });
-    Vec2 lo, hi;
-    cam->worldBounds(lo, hi);
-    for (const Item& it : items_) {
+    for (size_t k = begin; k < end; ++k) {
+        const Item& it = items_[k];
         Object& o = *it.o;
         const Affine& m = o.worldTransform();
         float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
@@ -106,8 +94,80 @@ void Renderer::drawInto(Scene& scene, int w, int h) {
             SDL_RenderCopyF(r_, tex, nullptr, &dst);
         }
     }
-    lastCount_ = items_.size();
     SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
+    Vec2 screen{float(w), float(h)};
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderClear(r_);
+    Camera* cam = scene.mainCamera();
+    if (!cam) return;
+
+    items_.clear();
+    collect(scene.root());
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.seq < b.seq;
+    });
+
+    size_t start = 0;
+    if (useLayerCache) {
+        // What each item looks like now, to find the bottom items that did not change.
+        sigs_.clear();
+        for (const Item& it : items_) {
+            const Affine& m = it.o->worldTransform();
+            Sig g{it.o, it.text, m.a, m.b, m.c, m.d, m.tx, m.ty, {}, {}, 0, false};
+            if (it.text) {
+                const TextLabel& t = *it.o->text();
+                g.colour = t.color();
+                g.size = t.box();
+                g.content = std::hash<std::string>{}(t.text()) ^ (size_t(t.fontSize()) << 1) ^ size_t(t.align());
+            } else {
+                const Sprite& sp = *it.o->sprite();
+                g.colour = sp.color();
+                g.size = sp.size();
+                g.content = std::hash<std::string>{}(sp.image());
+                g.flip = sp.flipX();
+            }
+            sigs_.push_back(g);
+        }
+        Rect v = cam->viewport;
+        FrameKey key{w, h, cam->position().x, cam->position().y, cam->viewSize.x, cam->viewSize.y, v.x, v.y, v.w, v.h,
+                     std::hash<std::string>{}(Fonts::global().language()), images_.version()};
+        size_t same = 0;
+        if (key == lastKey_)
+            while (same < sigs_.size() && same < lastSigs_.size() && sigs_[same] == lastSigs_[same]) ++same;
+        if (key != lastKey_ || layerW_ != w || layerH_ != h) cachedCount_ = 0;
+        lastKey_ = key;
+        if (same < cachedCount_) cachedCount_ = 0;  // something in the layer changed
+        if (cachedCount_ == 0 && same >= 2 && same < sigs_.size()) {
+            // Compose the unchanged bottom items once.
+            if (!layer_ || layerW_ != w || layerH_ != h) {
+                if (layer_) SDL_DestroyTexture(layer_);
+                layer_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+                layerW_ = w;
+                layerH_ = h;
+            }
+            if (layer_ && SDL_SetRenderTarget(r_, layer_) == 0) {
+                SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+                SDL_RenderClear(r_);
+                drawItems(scene, screen, 0, same);
+                SDL_SetRenderTarget(r_, nullptr);
+                cachedCount_ = same;
+            }
+        }
+        if (cachedCount_ > 0 && layer_) {
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(r_, layer_, nullptr, nullptr);
+            start = cachedCount_;
+        }
+        std::swap(sigs_, lastSigs_);
+    }
+    drawItems(scene, screen, start, items_.size());
+    lastCount_ = items_.size();
     texts_.endDraw();
 }
 
@@ -116,7 +176,7 @@ bool Renderer::draw(Scene& scene, bool force) {
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (!force && lastRevision_ == g_renderRevision && w == lastW_ && h == lastH_) return false;
     scene.setScreenSize({float(w), float(h)});
-    drawInto(scene, w, h);
+    drawInto(scene, w, h, true);
     lastRevision_ = g_renderRevision;
     lastW_ = w;
     lastH_ = h;
@@ -142,7 +202,7 @@ bool Renderer::capture(Scene& scene, int w, int h, Image& out, int channels) {
     SDL_SetRenderTarget(r_, target);
     Vec2 keep = scene.screenSize();
     scene.setScreenSize({float(w), float(h)});
-    drawInto(scene, w, h);
+    drawInto(scene, w, h, false);
     bool ok = readScreen(out, channels);
     SDL_SetRenderTarget(r_, previous);
     SDL_DestroyTexture(target);

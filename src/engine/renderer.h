@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/images.h"
+#include "engine/math.h"
 #include "engine/text.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -33,8 +35,12 @@ public:
     uint64_t drawnFrames() const { return drawn_; }
     size_t lastDrawCount() const { return lastCount_; }
 
+    // How many of the bottom-most items came from the composed layer last draw.
+    size_t lastCachedCount() const { return cachedCount_; }
+
 private:
-    void drawInto(Scene& scene, int w, int h);
+    void drawInto(Scene& scene, int w, int h, bool useLayerCache);
+    void drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end);
     void collect(Object& o);
 
     SDL_Renderer* r_;
@@ -52,6 +58,31 @@ private:
         bool text;
     };
     std::vector<Item> items_;
+
+    // The composed layer: the bottom items that did not change since the
+    // last draw, drawn once into a texture and copied in as one picture.
+    struct Sig {
+        const Object* o;
+        bool text;
+        float a, b, c, d, tx, ty;
+        Color colour;
+        Vec2 size;
+        size_t content;  // image or text
+        bool flip;
+        bool operator==(const Sig&) const = default;
+    };
+    struct FrameKey {
+        int w = 0, h = 0;
+        float camX = 0, camY = 0, viewW = 0, viewH = 0, vx = 0, vy = 0, vw = 0, vh = 0;
+        size_t language = 0;
+        uint64_t images = 0;
+        bool operator==(const FrameKey&) const = default;
+    };
+    std::vector<Sig> sigs_, lastSigs_;
+    FrameKey lastKey_;
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    size_t cachedCount_ = 0;
 };
 
 }  // namespace eng

@@ -37,7 +37,9 @@ struct Loader {
     }
 
     void loadFile(const std::string& file) {
-        std::string path = std::filesystem::path(file).is_absolute() ? file : files::join(root, file);
+        std::string path = std::filesystem::path(std::filesystem::path(file).is_absolute() ? file : files::join(root, file))
+                               .lexically_normal()
+                               .string();  // "rooms/../main.json" is main.json
         if (visiting.count(path)) { issue(file, "", "include", "includes itself"); return; }
         visiting.insert(path);
         std::string text;
