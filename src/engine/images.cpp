@@ -21,7 +21,7 @@ Images::~Images() {
 
 int Images::sizeStep(int w) {
     if (w <= 16) return 16;
-    // Steps of a quarter octave: 16, 19, 22, 26, 32, 38 ...
+    // Steps of a quarter octave: 16, 20, 23, 27, 32, 39 ...
     double k = std::ceil(std::log2(double(w) / 16.0) * 4.0 - 1e-9);
     return int(std::ceil(16.0 * std::pow(2.0, k / 4.0)));
 }

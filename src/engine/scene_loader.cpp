@@ -1,5 +1,6 @@
 #include "engine/scene_loader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -21,6 +22,7 @@ struct Loader {
     LoadResult result;
     std::vector<LoadContext::PendingRef> refs;
     std::set<std::string> visiting;
+    std::vector<std::string> stack;  // files being read, for include cycles
 
     LoadContext context(const std::string& file, const std::string& object) {
         LoadContext c;
@@ -40,11 +42,19 @@ struct Loader {
         std::string path = std::filesystem::path(std::filesystem::path(file).is_absolute() ? file : files::join(root, file))
                                .lexically_normal()
                                .string();  // "rooms/../main.json" is main.json
-        if (visiting.count(path)) { issue(file, "", "include", "includes itself"); return; }
+        if (std::find(stack.begin(), stack.end(), path) != stack.end()) { issue(file, "", "include", "includes itself"); return; }
+        if (visiting.count(path)) { issue(file, "", "include", "is included more than once; loaded once"); return; }
         visiting.insert(path);
+        stack.push_back(path);
         std::string text;
-        if (!files::readText(path, text)) { result.files.push_back(file); issue(file, "", "", "cannot be read"); return; }
+        if (!files::readText(path, text)) {
+            stack.pop_back();
+            result.files.push_back(file);
+            issue(file, "", "", "cannot be read");
+            return;
+        }
         loadText(file, text);
+        stack.pop_back();
     }
 
     void loadText(const std::string& file, const std::string& text) {
@@ -220,7 +230,7 @@ struct Loader {
 
 LoadResult loadSceneText(Scene& scene, const std::string& assetsRoot, const std::string& name, const std::string& text,
                          const StringTables* strings) {
-    Loader l{scene, assetsRoot, strings, {}, {}, {}};
+    Loader l{scene, assetsRoot, strings, {}, {}, {}, {}};
     scene.beginLoad();
     l.loadText(name, text);
     l.resolveRefs();
@@ -229,7 +239,7 @@ LoadResult loadSceneText(Scene& scene, const std::string& assetsRoot, const std:
 }
 
 LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file, const StringTables* strings) {
-    Loader l{scene, assetsRoot, strings, {}, {}, {}};
+    Loader l{scene, assetsRoot, strings, {}, {}, {}, {}};
     scene.beginLoad();
     l.loadFile(file);
     l.resolveRefs();

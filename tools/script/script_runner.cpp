@@ -107,7 +107,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
     }
     if (cmd == "step") {
         int n = 1;
-        in >> n;
+        if (!(in >> n)) n = 1;
         step(n);
         return true;
     }

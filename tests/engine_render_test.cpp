@@ -1,0 +1,238 @@
+// Drawing, headless on a software renderer: frames are skipped only when
+// nothing changed, sprites land where the camera says, every language's
+// text has its glyphs; and the script driver's failure report.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/camera.h"
+#include "engine/files.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "engine/strings.h"
+#include "engine/text.h"
+#include "game/core/game_manager.h"
+#include "game/game_app.h"
+#include "script/script_runner.h"
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+
+SDL_Surface* filled(Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return s;
+}
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; }
+    friend std::ostream& operator<<(std::ostream& o, Rgb c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+};
+constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0};
+
+class Render : public ::testing::Test {
+protected:
+    static constexpr int kW = 320, kH = 180;  // 12 world units a pixel
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        eng::Fonts::global().load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "fonts.json"));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        renderer = std::make_unique<eng::Renderer>(sdl);
+        renderer->images().setSurface("mem:white", filled(255, 255, 255));
+
+        Object& cam = scene.create("Camera");
+        cam.setLocalPosition({0, 0, -10});
+        scene.setMainCamera(&cam.add<eng::Camera>());
+        Object& lamp = scene.create("Lamp");
+        lamp.setLocalPosition({960, 540, 0});
+        lamp.addSprite().setImage("mem:white");
+        lamp.sprite()->setSize({480, 480});  // 40 pixels
+        sprite = &lamp;
+    }
+    void TearDown() override {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Rgb pixel(Vec2 p) {
+        eng::Image img;
+        EXPECT_TRUE(renderer->readScreen(img, 3));
+        size_t i = (size_t(p.y) * size_t(img.width) + size_t(p.x)) * 3;
+        return {img.pixels[i], img.pixels[i + 1], img.pixels[i + 2]};
+    }
+    Vec2 screenOf(Vec2 world) { return scene.mainCamera()->worldToScreen(world, {float(kW), float(kH)}); }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::Scene scene;
+    Object* sprite = nullptr;
+};
+
+TEST_F(Render, AnUnchangedSceneIsNotDrawnAgainAndAnyVisibleChangeIs) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    Object& label = scene.create("Label");
+    label.setLocalPosition({-1500, -800, 0});  // clear of the sprite
+    label.addText().setText("Night");
+    const Case cases[] = {
+        {"sprite moved", [&] { sprite->setLocalPosition({0, 0, 0}); }},
+        {"sprite colour", [&] { sprite->sprite()->setColor({1, 1, 0, 1}); }},
+        {"object hidden", [&] { sprite->setActive(false); }},
+        {"object shown", [&] { sprite->setActive(true); }},
+        {"camera moved", [&] { scene.mainCamera()->setPosition({100, 0}); }},
+        {"text changed", [&] { label.text()->setText("Day"); }},
+        {"object created", [&] { scene.create("New").addSprite().setImage("mem:white"); }},
+        {"object destroyed", [&] { scene.destroy(scene.find("New")); }},
+        {"picture replaced under the same name", [&] { renderer->images().setSurface("mem:white", filled(0, 255, 0)); }},
+    };
+    EXPECT_TRUE(renderer->draw(scene));
+    for (auto& c : cases) {
+        EXPECT_FALSE(renderer->draw(scene)) << "before: " << c.what;
+        c.change();
+        EXPECT_TRUE(renderer->draw(scene)) << c.what;
+    }
+    EXPECT_EQ(pixel(screenOf(sprite->position().xy())), kGreen) << "the replaced picture is what shows";
+}
+
+TEST_F(Render, ASpriteIsDrawnWhereTheCameraSays) {
+    sprite->sprite()->setColor({1, 0, 0, 1});
+    struct Case {
+        Vec2 camera, sprite;
+    };
+    const Case cases[] = {{{0, 0}, {960, 540}}, {{960, 540}, {960, 540}}, {{3840, 0}, {3000, -800}}, {{0, 0}, {-1500, 0}}};
+    for (auto& c : cases) {
+        scene.mainCamera()->setPosition(c.camera);
+        sprite->setLocalPosition({c.sprite.x, c.sprite.y, 0});
+        renderer->draw(scene);
+        Vec2 at = screenOf(c.sprite);
+        EXPECT_EQ(pixel(at), kRed) << "sprite at " << c.sprite.x << "," << c.sprite.y;
+        EXPECT_EQ(pixel({at.x + 25, at.y}), kBlack) << "right of the sprite";
+        EXPECT_EQ(pixel({at.x, at.y - 25}), kBlack) << "above the sprite";
+    }
+    // Outside the viewport stays black: a 16:9 view in a band of the screen.
+    scene.mainCamera()->setPosition({0, 0});
+    sprite->setLocalPosition({0, 0, 0});
+    sprite->sprite()->setSize({100000, 100000});
+    sprite->sprite()->setColor({1, 1, 1, 1});
+    scene.mainCamera()->setViewport({0, 0.25f, 1, 0.5f});
+    renderer->draw(scene);
+    EXPECT_EQ(pixel({160, 90}), kWhite);
+    EXPECT_EQ(pixel({160, 20}), kBlack);
+    EXPECT_EQ(pixel({160, 160}), kBlack);
+}
+
+TEST(Text, ALongMessageOfEveryLanguageHasAllItsGlyphs) {
+    std::string assets = NOCTURNE_DEFAULT_ASSETS;
+    ASSERT_TRUE(eng::Fonts::global().load(eng::files::join(assets, "fonts.json")));
+    eng::StringTables strings;
+    std::vector<std::string> errors;
+    strings.load(eng::files::join(assets, "lang"), &errors);
+    ASSERT_EQ(strings.languageCount(), 15u);
+
+    // The check itself notices a missing glyph.
+    EXPECT_FALSE(eng::Fonts::global().covers("en", "漢"));
+    EXPECT_TRUE(eng::Fonts::global().covers("ja", "漢字とかな"));
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        eng::TextCache cache(sdl);
+        eng::Scene scene;
+        std::vector<std::string> skipped;
+        for (size_t l = 0; l < strings.languageCount(); ++l) {
+            const eng::LanguageTable& t = strings.language(l);
+            std::string longest;
+            for (auto& [n, m] : t.messages)
+                if (m.size() > longest.size()) longest = m;
+            if (longest.empty()) {
+                skipped.push_back(t.code);
+                continue;
+            }
+            longest = eng::expandLineBreaks(longest);
+            std::string missing;
+            EXPECT_TRUE(eng::Fonts::global().covers(t.code, longest, &missing)) << t.code << ": " << missing;
+            eng::TextLabel& label = scene.create(t.code).addText();
+            label.setText(longest);
+            label.setFontLanguage(t.code);
+            int w = 0, h = 0;
+            EXPECT_NE(cache.get(label, 0.5f, w, h), nullptr) << t.code;
+            EXPECT_GT(w, 0) << t.code;
+        }
+        if (!skipped.empty()) {
+            std::string list;
+            for (auto& c : skipped) list += " " + c;
+            std::printf("languages without messages yet:%s\n", list.c_str());
+        }
+        EXPECT_LT(skipped.size(), strings.languageCount());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    eng::Fonts::global().closeAll();
+}
+
+TEST(Images, SizeStepIsMonotonicAndNeverSmallerThanAsked) {
+    int previous = 0;
+    for (int w = 1; w <= 9000; ++w) {
+        int s = eng::Images::sizeStep(w);
+        ASSERT_GE(s, w);
+        ASSERT_GE(s, previous) << w;
+        ASSERT_LE(s, w * 6 / 5 + 16) << w << ": steps stay close to the size asked";
+        previous = s;
+    }
+}
+
+TEST(ScriptRunner, AFailingLineIsReportedWithItsNumberWhatWasExpectedAndWhatWasFound) {
+    char tmpl[] = "/tmp/nocturne-script-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    eng::files::setAppDataOverride(tmpl);
+    {
+        eng::App app;
+        game::GameOptions opt;
+        opt.headless = true;
+        ASSERT_TRUE(game::startGame(app, opt));
+        script::Runner runner(app);
+        ASSERT_TRUE(runner.runText("# warm up\nstep 3\n").ok);
+        std::string now = game::GameManager::instance ? game::GameManager::instance->nowPosition : "";
+        std::string shown = now.empty() ? "none" : now;
+
+        struct Case {
+            std::string script;
+            int line;
+            std::string message;
+        };
+        const Case cases[] = {
+            {"step 1\n\n# a comment\nexpect view Nowhere\nstep 1\n", 4, "expected view Nowhere, got " + shown},
+            {"expect active No/Such/Thing\n", 1, "expected active No/Such/Thing, got no such object"},
+            {"step\r\nexpect item nothing\r\n", 2, "expected item nothing, got none"},
+            {"jump 3\n", 1, "expected a command, got jump"},
+            {"click No/Such/Thing\n", 1, "expected an object No/Such/Thing, got none"},
+        };
+        for (auto& c : cases) {
+            script::Result r = runner.runText(c.script);
+            EXPECT_FALSE(r.ok) << c.script;
+            EXPECT_EQ(r.line, c.line) << c.script;
+            EXPECT_EQ(r.message, c.message) << c.script;
+        }
+        EXPECT_TRUE(runner.runText("expect view " + shown + "\n").ok);
+    }
+    eng::files::setAppDataOverride("");
+    std::filesystem::remove_all(tmpl);
+}
+
+}  // namespace
