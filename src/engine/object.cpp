@@ -137,14 +137,15 @@ const Affine& Object::worldTransform() const {
         world_ = local;
         worldZ_ = pos_.z;
     }
+    invertible_ = world_.invert(worldInverse_);
     worldEpoch_ = scene_->transformEpoch_;
     return world_;
 }
 
 Vec2 Object::worldToLocal(Vec2 world) const {
-    Affine inv;
-    if (!worldTransform().invert(inv)) return {1e30f, 1e30f};
-    return inv.apply(world);
+    worldTransform();
+    if (!invertible_) return {1e30f, 1e30f};
+    return worldInverse_.apply(world);
 }
 
 Sprite& Object::addSprite() {

@@ -190,6 +190,8 @@ private:
     Vec3 euler_{};
     Vec3 scale_{1, 1, 1};
     mutable Affine world_{};
+    mutable Affine worldInverse_{};
+    mutable bool invertible_ = true;
     mutable float worldZ_ = 0;
     mutable uint64_t worldEpoch_ = 0;
     std::unique_ptr<Sprite> sprite_;
