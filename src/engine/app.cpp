@@ -91,7 +91,9 @@ LoadResult App::loadScene() {
     }
     Vec2 s = screenSize();
     scene_->setScreenSize(s);
-    LoadResult r = eng::loadScene(*scene_, files::assetsDir(), cfg_.scene, &strings_);
+    LoadResult r = eng::loadScene(*scene_, files::assetsDir(), cfg_.scene, &strings_, [this](Scene&) {
+        if (beforeWake) beforeWake(*this);
+    });
     for (auto& i : r.issues) log::warn(i.describe());
     if (!scene_->mainCamera()) {
         // The first camera in the scene is the main one.

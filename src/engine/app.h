@@ -64,6 +64,8 @@ public:
     // Called after every scene load, before the first frame (the game marks
     // its build, e.g. switching the desktop-only objects off).
     std::function<void(App&)> afterLoad;
+    // Called when the scene's objects exist, before any component wakes.
+    std::function<void(App&)> beforeWake;
 
 private:
     void pollEvents();

@@ -66,6 +66,9 @@ struct FieldInfo {
     FieldTag tag = FieldTag::None;
     std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string&)> set;
     std::function<nlohmann::json(const Component&)> get;  // the value as JSON (plain types only)
+    std::function<void(Component&, const Component&)> copy;  // dst = src, for copies of objects
+    // Object references through a mapping (copies point into their own subtree).
+    std::function<void(Component&, const std::function<Object*(Object*)>&)> remap;
 };
 
 using FieldList = std::vector<FieldInfo>;
@@ -143,6 +146,19 @@ public:
             return parseValue(j, static_cast<T&>(c).*member, ctx, err);
         };
         f.get = [member](const Component& c) { return toJson(static_cast<const T&>(c).*member); };
+        f.copy = [member](Component& dst, const Component& src) {
+            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+        };
+        if constexpr (std::is_same_v<V, Object*>) {
+            f.remap = [member](Component& c, const std::function<Object*(Object*)>& map) {
+                auto& v = static_cast<T&>(c).*member;
+                v = map(v);
+            };
+        } else if constexpr (std::is_same_v<V, std::vector<Object*>>) {
+            f.remap = [member](Component& c, const std::function<Object*(Object*)>& map) {
+                for (auto& v : static_cast<T&>(c).*member) v = map(v);
+            };
+        }
         list_.push_back(std::move(f));
         return *this;
     }

@@ -4,6 +4,8 @@
 
 #include "engine/camera.h"
 #include "engine/component.h"
+#include "engine/registry.h"
+#include <map>
 
 namespace eng {
 
@@ -73,6 +75,56 @@ void Scene::destroy(Object* o) {
     }
     ++transformEpoch_;
     touchRender();
+}
+
+namespace {
+Object& copyTree(Scene& scene, const Object& src, Object* parent, std::map<const Object*, Object*>& made,
+                 std::vector<std::pair<Component*, const ComponentType*>>& comps) {
+    Object& o = scene.create(src.name(), parent);
+    made[&src] = &o;
+    o.setLocalPosition(src.localPosition());
+    o.setLocalEuler(src.localEuler());
+    o.setLocalScale(src.localScale());
+    o.setKeepOnReload(src.keepOnReload());
+    if (src.sprite()) o.addSprite() = *src.sprite();
+    if (src.text()) o.addText() = *src.text();
+    if (src.clickArea()) o.addClickArea() = *src.clickArea();
+    for (auto& c : src.components()) {
+        const ComponentType* t = ComponentRegistry::global().find(c->typeName());
+        if (!t) continue;  // made by code, not by scene data
+        std::unique_ptr<Component> n = t->make();
+        for (auto& f : t->fields) if (f.copy) f.copy(*n, *c);
+        Component& added = o.attach(std::move(n), c->typeName());
+        if (!c->enabled()) added.setEnabled(false);
+        comps.push_back({&added, t});
+    }
+    for (auto& ch : src.children()) copyTree(scene, *ch, &o, made, comps);
+    o.setActive(src.activeSelf());
+    return o;
+}
+}  // namespace
+
+Object& Scene::copy(const Object& original, Object* parent) {
+    std::map<const Object*, Object*> made;
+    std::vector<std::pair<Component*, const ComponentType*>> comps;
+    bool wasLoading = loading_;
+    loading_ = true;  // wake the copies only when they are whole
+    Object& top = copyTree(*this, original, parent, made, comps);
+    for (auto& [c, t] : comps)
+        for (auto& f : t->fields)
+            if (f.remap) f.remap(*c, [&](Object* o) { auto it = made.find(o); return it == made.end() ? o : it->second; });
+    loading_ = wasLoading;
+    if (!loading_ && top.activeInHierarchy()) {
+        std::vector<Object*> stack{&top};
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy_) continue;
+            for (size_t i = 0; i < o->components_.size(); ++i) activateComponent(o->components_[i].get());
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    return top;
 }
 
 void Scene::setScreenSize(Vec2 s) {

@@ -30,6 +30,10 @@ public:
     Object* find(std::string_view path) const;
     Object& create(const std::string& name, Object* parent = nullptr);
     void destroy(Object* o);
+    // A copy of an object and its children under a parent: transforms, sprite,
+    // text, click area and every component made from scene data, with its
+    // declared fields; references into the copied subtree point to the copies.
+    Object& copy(const Object& original, Object* parent);
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }

@@ -238,11 +238,13 @@ LoadResult loadSceneText(Scene& scene, const std::string& assetsRoot, const std:
     return std::move(l.result);
 }
 
-LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file, const StringTables* strings) {
+LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file, const StringTables* strings,
+                     const std::function<void(Scene&)>& beforeWake) {
     Loader l{scene, assetsRoot, strings, {}, {}, {}, {}};
     scene.beginLoad();
     l.loadFile(file);
     l.resolveRefs();
+    if (beforeWake) beforeWake(scene);
     scene.endLoad();
     return std::move(l.result);
 }

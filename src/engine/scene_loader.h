@@ -17,6 +17,7 @@
 // Every fault is collected with its file, object and field; the faulty piece
 // is skipped and the rest loads.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ struct LoadResult {
 
 // Loads the file (relative to assetsRoot, or absolute) into the scene. The
 // scene's components are woken in tree order when the whole file is in.
+// beforeWake runs when every object exists and no component has been woken yet.
 LoadResult loadScene(Scene& scene, const std::string& assetsRoot, const std::string& file,
-                     const StringTables* strings);
+                     const StringTables* strings, const std::function<void(Scene&)>& beforeWake = {});
 
 // The same from JSON text (tests and tools); `name` stands for the file in messages.
 LoadResult loadSceneText(Scene& scene, const std::string& assetsRoot, const std::string& name, const std::string& json,

@@ -17,10 +17,9 @@ bool startGame(eng::App& app, const GameOptions& o) {
     cfg.mobile = o.mobile;
     cfg.fps = o.fps;
     if (!app.init(cfg)) return false;
-    app.afterLoad = [](eng::App& a) {
-        // The touch build has no desktop-store manager.
-        if (a.mobile())
-            if (eng::Object* s = a.scene().find("steamManager")) s->setActive(false);
+    app.beforeWake = [](eng::App& a) {
+        // The touch build has no desktop-store manager: it is off before anything asks for it.
+        if (eng::Object* s = a.scene().find("steamManager")) s->setActive(!a.mobile());
     };
     app.loadScene();
     return true;
