@@ -4,14 +4,20 @@
 #   - effects: sox recipes (src/sfx/recipes.sh) and instrument scores
 #     (src/sfx/instruments.py) rendered with fluidsynth;
 #   - music: Python scores (src/music/bgm_NN.py) that write MIDI files,
-#     rendered with fluidsynth and cut into seamless loops (src/loop.py).
-# Then writes assets/audio/clips.json and the clip table of its README.
+#     rendered with fluidsynth and cut into seamless loops (src/loop.py);
+#   - named clips (effects that components hold as a clip of their own,
+#     listed in src/named.tsv): recipes in src/sfx/named.sh, finished like
+#     the numbered effects.
+# Then writes assets/audio/clips.json and the clip tables of its README,
+# with the lengths measured from every clip file on disk.
 #
 # Needs: sox, fluidsynth, fluid-soundfont-gm, vorbis-tools, python3
 # (standard library only). Noise is seeded and the encoder serial numbers
 # are fixed, so the same tools give the same files.
 #
-# Usage: tools/audio/render_audio.sh [NUMBER...]   (sfx numbers; default all)
+# Usage: tools/audio/render_audio.sh [TARGET...]   (default: everything)
+#   TARGET: an sfx number (5), a music number (m1), a named clip's name
+#   (sheep_bleat), or "named" for every named clip.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -47,10 +53,10 @@ export -f fluid midi
 
 # shellcheck source=../../assets/audio/src/sfx/recipes.sh
 source "$SRC/sfx/recipes.sh"
+# shellcheck source=../../assets/audio/src/sfx/named.sh
+source "$SRC/sfx/named.sh"
 
-mkdir -p "$AUDIO/sfx" "$AUDIO/bgm"
-LENGTHS=$WORK/lengths.tsv
-: > "$LENGTHS"
+mkdir -p "$AUDIO/sfx" "$AUDIO/bgm" "$AUDIO/named"
 
 # finish_sfx RAW PEAK OUT.ogg SERIAL : trim, edge fades, mono 44.1 kHz, level
 finish_sfx() {
@@ -67,7 +73,6 @@ render_sfx() {
   mkdir -p "$WORK/$name"
   ( cd "$WORK/$name" && "$name" raw.wav )
   finish_sfx "$WORK/$name/raw.wav" "$peak" "$AUDIO/sfx/$name.ogg" "$((1000 + num))"
-  printf 'sfx %d %s\n' "$num" "$(soxi -D "$AUDIO/sfx/$name.ogg")" >> "$LENGTHS"
   echo "  $name.ogg  $(soxi -D "$AUDIO/sfx/$name.ogg") s"
 }
 
@@ -84,8 +89,18 @@ render_bgm() {
   "$PY" "$SRC/loop.py" "$WORK/$name.render.wav" "$WORK/$name.loop.wav" "$loop"
   sox -R -V1 "$WORK/$name.loop.wav" -b 16 "$WORK/$name.wav" norm "$peak"
   oggenc -Q -q "$BGM_QUALITY" --serial "$((2000 + num))" -o "$AUDIO/bgm/$name.ogg" "$WORK/$name.wav"
-  printf 'bgm %d %s\n' "$num" "$(soxi -D "$AUDIO/bgm/$name.ogg")" >> "$LENGTHS"
   echo "  $name.ogg  $(soxi -D "$AUDIO/bgm/$name.ogg") s (loop)"
+}
+
+# The Ogg serial number of a named clip comes from its name, so adding or
+# reordering named clips leaves the others byte for byte the same.
+render_named() {
+  local name=$1 peak=$2 serial
+  serial=$(( 3000000 + $(printf '%s' "$name" | cksum | cut -d' ' -f1) % 1000000 ))
+  mkdir -p "$WORK/named_$name"
+  ( cd "$WORK/named_$name" && "named_$name" raw.wav )
+  finish_sfx "$WORK/named_$name/raw.wav" "$peak" "$AUDIO/named/$name.ogg" "$serial"
+  echo "  named/$name.ogg  $(soxi -D "$AUDIO/named/$name.ogg") s"
 }
 
 only=" $* "
@@ -100,7 +115,25 @@ while IFS=$'\t' read -r kind num peak _; do
   esac
 done < "$SRC/manifest.tsv"
 
-if [[ $# -eq 0 ]]; then
-  "$PY" "$SRC/write_index.py" "$AUDIO" "$LENGTHS"
-  echo "wrote $AUDIO/clips.json"
-fi
+while IFS=$'\t' read -r name peak _; do
+  [[ $name == \#* || -z $name ]] && continue
+  if [[ $# -gt 0 ]]; then
+    [[ $only == *" named "* || $only == *" $name "* ]] || continue
+  fi
+  render_named "$name" "$peak"
+done < "$SRC/named.tsv"
+
+# Lengths of every clip on disk, for the index and the README tables.
+LENGTHS=$WORK/lengths.tsv
+: > "$LENGTHS"
+while IFS=$'\t' read -r kind num _; do
+  [[ $kind == \#* || -z $kind ]] && continue
+  if [[ $kind == sfx ]]; then file=$(printf 'sfx/sfx_%03d.ogg' "$num"); else file=$(printf 'bgm/bgm_%02d.ogg' "$num"); fi
+  printf '%s %s %s\n' "$kind" "$num" "$(soxi -D "$AUDIO/$file")" >> "$LENGTHS"
+done < "$SRC/manifest.tsv"
+while IFS=$'\t' read -r name _; do
+  [[ $name == \#* || -z $name ]] && continue
+  printf 'named %s %s\n' "$name" "$(soxi -D "$AUDIO/named/$name.ogg")" >> "$LENGTHS"
+done < "$SRC/named.tsv"
+"$PY" "$SRC/write_index.py" "$AUDIO" "$LENGTHS"
+echo "wrote $AUDIO/clips.json"

@@ -2,7 +2,8 @@
 instruments. Usage: instruments.py NAME OUT.mid
 
 Tubes: the grandfather clock's chime tubes, tuned to a C major scale from
-C5 (tube 1) up to C6 (tube 8), struck on tubular bells.
+C5 (tube 1) up to C6 (tube 8), struck on tubular bells. The scores after the
+tubes belong to named clips (the ghosts' stings and the ending's last cue).
 """
 import os
 import sys
@@ -69,8 +70,82 @@ def tube(n):
     return build
 
 
+# Scores of the named clips (sfx/named.sh) -----------------------------------
+
+
+def ghostmoan():
+    # the mirror ghost: two sliding oohs a tritone apart over a hollow pad
+    s = Song(60)
+    v = s.track("oohs", 53, volume=110, reverb=100)
+    v.line(0, "E4:3@90")
+    v.ramp(0, 0.6, 11, 20, 120)
+    v.ramp(2, 3.2, 11, 120, 0)
+    for i in range(13):
+        v.bend(i * 0.25, -2600 * i / 12)
+    w = s.track("oohs2", 53, volume=75, reverb=100)
+    w.line(0.3, "Bb4:2.7@70")
+    w.ramp(0.3, 1, 11, 20, 110)
+    w.ramp(2, 3.2, 11, 110, 0)
+    for i in range(11):
+        w.bend(0.3 + i * 0.25, -3000 * i / 10)
+    p = s.track("pad", 94, volume=70, reverb=100)   # halo pad
+    p.line(0, "E2+Bb2:3@70")
+    p.ramp(2, 3.2, 11, 127, 0)
+    return s, 5
+
+
+def vanish():
+    # a ghost fading away: a falling celesta shimmer
+    s = Song(100)
+    c = s.track("celesta", 8, volume=90, reverb=90)
+    c.line(0, "E7:.25@70 C7:.25@65 A6:.25@60 F6:.25@55 D6:1.5@50")
+    return s, 4
+
+
+def scare():
+    # the fish ghost leaps out: orchestra hit, screeching string cluster, drum
+    s = Song(60)
+    h = s.track("hit", 55, volume=120, reverb=60)
+    h.line(0, "C4+C#4+G4:.5@127")
+    t = s.track("tremolo", 44, volume=115, reverb=70)
+    t.line(0, "C#6+D6+G#6:1.8@120")
+    t.ramp(0.3, 1.8, 11, 127, 0)
+    d = s.track("timpani", 47, volume=120, reverb=60)
+    d.line(0, "C2:1.5@127")
+    return s, 3.5
+
+
+def windowghost():
+    # the window ghost drops in: a low piano slam and a swelling string cluster
+    s = Song(60)
+    p = s.track("piano", 0, volume=120, reverb=70)
+    p.line(0, "A0+Bb0+E1+F1:2@127")
+    v = s.track("strings", 48, volume=110, reverb=80)
+    v.line(0, "E5+F5+Bb5:2.6@110")
+    v.ramp(0, 1.8, 11, 30, 127)
+    v.ramp(2.2, 2.6, 11, 127, 0)
+    b = s.track("bass", 43, volume=110, reverb=70)
+    b.line(0, "E1:2.4@110")
+    return s, 4
+
+
+def awakening():
+    # the last cue before the eyes open: a warm swell settling on a soft bell
+    s = Song(60)
+    p = s.track("pad", 89, volume=100, reverb=90)   # warm pad
+    p.line(0, "C3+G3+E4:4.2@80")
+    p.ramp(0, 2.5, 11, 0, 115)
+    p.ramp(3, 4.5, 11, 115, 0)
+    c = s.track("celesta", 8, volume=85, reverb=90)
+    c.line(1.2, "G5:.35@55 C6:.35@60 E6:.35@65 G6:1.5@70")
+    b = s.track("bell", 11, volume=95, reverb=90)   # vibraphone
+    b.line(2.6, "C6+G6:2@70")
+    return s, 6.5
+
+
 SCORES = {"ding": ding, "clockding": clockding, "clear": clear,
-          "cleardark": cleardark}
+          "cleardark": cleardark, "ghostmoan": ghostmoan, "vanish": vanish,
+          "scare": scare, "windowghost": windowghost, "awakening": awakening}
 SCORES.update({f"tube{n}": tube(n) for n in range(1, 9)})
 
 if __name__ == "__main__":
