@@ -149,9 +149,18 @@ bool Runner::run(const std::string& line, std::string& msg) {
     if (cmd == "select") {
         std::string key = rest(in);
         if (!gm) { msg = "expected a game hub, got none"; return false; }
+        if (!key.empty() && gm->inventory.inventorySelectString == key) return true;  // already held
         for (size_t i = 0; i < gm->inventory.haveItem.size(); ++i) {
-            if (gm->inventory.haveItem[i] == key && i < gm->inventorys.size() && gm->inventorys[i])
-                return click(gm->inventorys[i]->path(), msg);
+            if (gm->inventory.haveItem[i] != key || i >= gm->inventorys.size() || !gm->inventorys[i]) continue;
+            // A slot of the page not shown takes no clicks: page the bar there first.
+            for (eng::Object* a : gm->inventoryArrows) {
+                if (gm->inventorys[i]->clickEnabled()) break;
+                if (!a || !a->activeInHierarchy() || !click(a->path(), msg)) continue;
+                // The arrow hides itself when its slide is over; the slots answer a frame later.
+                for (int f = 0; f < 5 * app_.config().fps && (a->activeInHierarchy() || !gm->inventorys[i]->clickEnabled()); ++f)
+                    step();
+            }
+            return click(gm->inventorys[i]->path(), msg);
         }
         msg = "expected item " + key + " in a slot, got none";
         return false;

@@ -63,6 +63,7 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
+    InventoryFrame();
     if (languageNumber != appliedLanguage_) {
         appliedLanguage_ = languageNumber;
         eng::Fonts::global().setLanguage(languageCode());

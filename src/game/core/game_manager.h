@@ -169,8 +169,34 @@ public:
     Routine BGMFadeInOut(float time, float waitTime, float restorationTime);
 
     // --- Views and camera (defined in game/navigation/) ---
+    void CameraMove(float x, float y);              // a step in view cells, after CameraSort
+    void CameraMove(float x, float y, float time);  // the same step behind a fade
+    Routine CameraMoveFade(float x, float y, float time);
+    void CameraSort();                              // a camera nudged off a view slot goes back onto it
+    static void ResetBackGround(Object* backGround);
+    void ScreenArrowBottom();
+    void ScreenArrowTop();
+    void ScreenArrowMiddle();
+    void ScreenArrowScroll();
+    void ScreenArrowNone();
 
     // --- Inventory operations (defined in game/inventory/) ---
+    std::vector<Object*> itemImages = std::vector<Object*>(Inventory::kSlots);  // picture shown in each slot
+    static eng::Vec3 SlotPosition(int slot, float z);  // a picture's place on the strip
+    int FirstEmptySlot() const;                         // 10 when every slot holds an item
+    bool RefuseWhenFull();                              // sound 2 and message 1 when there is no free slot
+    int StoreItem(const std::vector<std::string>& itemName, Object* itemImage, bool printItemString);
+    void GetItem(const std::vector<std::string>& itemName, Object* itemImage, bool useItem, bool printItemString);
+    void useItem();
+    void useItem_Deselect();
+    void RemoveItem(const std::string& itemString, Object* itemImage);
+    void ItemImageMove(Object* itemImage, int place);
+    void ShowSlotFrame(int slot, bool selected);  // exactly one of the slot's two frames is shown
+    void ClearSlot(int slot);                      // key and every name of the slot
+    void InventoryFrame();                         // per frame: the nudge after a page-2 pick-up
+    Routine InventoryMove();
+    Routine OffInventoryArrow();
+    Routine OffInventoryArrowItemMove();
 
 private:
     struct Blink;

@@ -72,13 +72,8 @@ void DemoAction::onPointerClick(const eng::PointerEvent&) {
     }
 }
 
-void DemoStartMusic::start() {
-    if (AudioManager::instance) AudioManager::instance->BGMPlay(bgmNumber);
-}
-
 void registerDemoComponents(eng::ComponentRegistry& r) {
     r.add<DemoAction>("DemoAction");
-    r.add<DemoStartMusic>("DemoStartMusic");
 }
 
 }  // namespace game

@@ -33,14 +33,6 @@ private:
     bool back_ = false;
 };
 
-// Starts the music of the room once the room is shown.
-class DemoStartMusic : public eng::Component {
-public:
-    int bgmNumber = 1;
-    static void declare(eng::Fields<DemoStartMusic>& f) { f.add("bgmNumber", &DemoStartMusic::bgmNumber, eng::FieldTag::Music); }
-    void start() override;
-};
-
 void registerDemoComponents(eng::ComponentRegistry& r);
 
 }  // namespace game

@@ -1,0 +1,67 @@
+// Picking an item up.
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/inventory/item_components.h"
+
+namespace game {
+
+void playItemSound(int n) {
+    if (n != 0 && AudioManager::instance) AudioManager::instance->SFXPlay(n);
+}
+
+void showFailureBubbles(const std::vector<Object*>& bubbles, bool selfBubble, int selfBubbleImageNumber) {
+    GameManager* gm = GameManager::instance;
+    if (!bubbles.empty()) gm->ThoughtSpeechBubble(bubbles[0], bubbles.size() > 1 ? bubbles[1] : nullptr);
+    if (selfBubble) gm->SelfThoughtSpeechBubble(selfBubbleImageNumber);
+}
+
+void GetItem::declare(eng::Fields<GetItem>& f) {
+    f.add("useItem", &GetItem::useItem);
+    f.add("activeOffGameObject", &GetItem::activeOffGameObject);
+    f.add("printItemString", &GetItem::printItemString);
+    f.add("needItemString", &GetItem::needItemString, eng::FieldTag::Item);
+    f.add("itemName", &GetItem::itemName);
+    f.add("playSFX", &GetItem::playSFX);
+    f.add("sfxNumber", &GetItem::sfxNumber, eng::FieldTag::Sound);
+    f.add("itemImage", &GetItem::itemImage);
+    f.add("onObjects", &GetItem::onObjects);
+    f.add("offObjects", &GetItem::offObjects);
+    f.add("falseTextNumber", &GetItem::falseTextNumber, eng::FieldTag::Message);
+    f.add("falseStringTime", &GetItem::falseStringTime);
+    f.add("falseSFXNumber", &GetItem::falseSFXNumber, eng::FieldTag::Sound);
+    f.add("falseOnObjects", &GetItem::falseOnObjects);
+    f.add("falseOffObjects", &GetItem::falseOffObjects);
+    f.add("bubbles", &GetItem::bubbles);
+    f.add("selfBubble", &GetItem::selfBubble);
+    f.add("selfBubbleImageNumber", &GetItem::selfBubbleImageNumber);
+}
+
+void GetItem::onPointerClick(const eng::PointerEvent&) {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    if (needItemString.empty() || needItemString == gm->inventory.inventorySelectString) take();
+    else refuse();
+}
+
+// The hub's GetItem, with this object's own steps in between.
+void GetItem::take() {
+    GameManager* gm = GameManager::instance;
+    if (gm->RefuseWhenFull()) return;
+    if (useItem) gm->useItem();
+    if (activeOffGameObject) GameManager::ActiveOff(&object());
+    if (playSFX) playItemSound(sfxNumber);
+    if (gm->StoreItem(itemName.perLanguage, itemImage, printItemString) >= Inventory::kSlots) return;
+    for (Object* o : onObjects) GameManager::ActiveOn(o);
+    for (Object* o : offObjects) GameManager::ActiveOff(o);
+}
+
+void GetItem::refuse() {
+    GameManager* gm = GameManager::instance;
+    if (falseTextNumber != 0) gm->TextPrint(gm->message(falseTextNumber), falseStringTime);
+    showFailureBubbles(bubbles, selfBubble, selfBubbleImageNumber);
+    playItemSound(falseSFXNumber);
+    for (Object* o : falseOnObjects) GameManager::ActiveOn(o);
+    for (Object* o : falseOffObjects) GameManager::ActiveOff(o);
+}
+
+}  // namespace game
