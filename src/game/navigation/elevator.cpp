@@ -1,0 +1,302 @@
+#include "game/navigation/elevator.h"
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/navigation/view_grid.h"
+
+namespace game {
+
+using eng::FieldTag;
+using eng::wait;
+using eng::waitFor;
+
+namespace {
+
+void sfx(int n) {
+    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
+}
+
+double sfxLength(int n) { return AudioManager::instance ? AudioManager::instance->sfxLength(n) : 0; }
+
+constexpr float kDoorHalfX = 167.5f;
+const char* const kCctvRoom = "CCTV Room";
+const char* const kElevator = "Elevator";
+constexpr eng::Vec2 kCctvCamera{0, 6480};
+constexpr eng::Vec2 kElevatorCamera{23040, 4320};
+
+}  // namespace
+
+void ElevatorManager::declare(eng::Fields<ElevatorManager>& f) {
+    f.add("nowPosition", &ElevatorManager::nowPosition, FieldTag::View);
+    f.add("itemString", &ElevatorManager::itemString, FieldTag::Item);
+    f.add("skipButton", &ElevatorManager::skipButton);
+    f.add("skipFadeTime", &ElevatorManager::skipFadeTime);
+    f.add("cardReaderlights", &ElevatorManager::cardReaderlights);
+    f.add("sfxNumber", &ElevatorManager::sfxNumber, FieldTag::Sound);
+    f.add("delayTime1", &ElevatorManager::delayTime1);
+    f.add("delayTime2", &ElevatorManager::delayTime2);
+    f.add("elevatorDoors", &ElevatorManager::elevatorDoors);
+    f.add("elevatorDoorMoveX", &ElevatorManager::elevatorDoorMoveX);
+    f.add("elevatorDoorMoveTime", &ElevatorManager::elevatorDoorMoveTime);
+    f.add("delayTime3", &ElevatorManager::delayTime3);
+    f.add("cageDoor", &ElevatorManager::cageDoor);
+    f.add("cageDoorClosePosY", &ElevatorManager::cageDoorClosePosY);
+    f.add("cageDoorOpenPosY", &ElevatorManager::cageDoorOpenPosY);
+    f.add("cageElevatorDoorMoveTime", &ElevatorManager::cageElevatorDoorMoveTime);
+    f.add("delayTime4", &ElevatorManager::delayTime4);
+    f.add("fadeInTime1", &ElevatorManager::fadeInTime1);
+    f.add("sfxPlayDelayTime", &ElevatorManager::sfxPlayDelayTime);
+    f.add("delayTime5", &ElevatorManager::delayTime5);
+    f.add("character", &ElevatorManager::character);
+    f.add("fadeOutTime1", &ElevatorManager::fadeOutTime1);
+    f.add("delayTime6", &ElevatorManager::delayTime6);
+    f.add("delayTime7", &ElevatorManager::delayTime7);
+    f.add("fadeInTime2", &ElevatorManager::fadeInTime2);
+    f.add("delayTime8", &ElevatorManager::delayTime8);
+    f.add("fadeOutTime2", &ElevatorManager::fadeOutTime2);
+}
+
+void ElevatorManager::onPointerClick(const eng::PointerEvent&) {
+    GameManager* gm = GameManager::instance;
+    if (!gm || gm->nowPosition != nowPosition) return;
+    if (!nav::shown(cardReaderlights.empty() ? nullptr : cardReaderlights[0])) return;
+    if (gm->inventory.inventorySelectString != itemString) return;
+    Goto4Floor();
+}
+
+void ElevatorManager::Goto4Floor() {
+    currentRoutineType = ElevatorRoutineType::GoTo4;
+    playingRoutine = startRoutine(Goto4FloorCoroutine());
+}
+
+void ElevatorManager::Goto3Floor() {
+    currentRoutineType = ElevatorRoutineType::GoTo3;
+    playingRoutine = startRoutine(Goto3FloorCoroutine());
+}
+
+// Poses -------------------------------------------------------------------
+
+eng::Object* ElevatorManager::door(int i) const {
+    return i < int(elevatorDoors.size()) ? elevatorDoors[size_t(i)] : nullptr;
+}
+
+void ElevatorManager::setDoors(float leftX, float rightX, float cageY) {
+    if (Object* d = door(0)) d->setLocalPosition({leftX, 0, 0});
+    if (Object* d = door(1)) d->setLocalPosition({rightX, 0, 0});
+    if (cageDoor) cageDoor->setLocalPosition({0, cageY, 0});
+}
+
+void ElevatorManager::SetDoorsClose() { setDoors(-kDoorHalfX, kDoorHalfX, cageDoorClosePosY); }
+
+void ElevatorManager::SetDoorsOpen() {
+    setDoors(-kDoorHalfX - elevatorDoorMoveX, kDoorHalfX + elevatorDoorMoveX, cageDoorOpenPosY);
+}
+
+void ElevatorManager::SetCardReaderLightRed() {
+    for (size_t i = 0; i < cardReaderlights.size() && i < 4; ++i)
+        if (cardReaderlights[i]) cardReaderlights[i]->setActive(i % 2 == 0);
+}
+
+void ElevatorManager::SetCardReaderLightGreen() {
+    for (size_t i = 0; i < cardReaderlights.size() && i < 4; ++i)
+        if (cardReaderlights[i]) cardReaderlights[i]->setActive(i % 2 == 1);
+}
+
+// Door routines -------------------------------------------------------------
+
+eng::Routine ElevatorManager::SlideDoors(float dx) {
+    GameManager* gm = GameManager::instance;
+    sfx(36);
+    if (Object* d = door(0)) startRoutine(gm->Move_SmoothStep(d, -dx, 0, elevatorDoorMoveTime));
+    if (Object* d = door(1)) startRoutine(gm->Move_SmoothStep(d, dx, 0, elevatorDoorMoveTime));
+    co_await wait(elevatorDoorMoveTime);
+}
+
+eng::Routine ElevatorManager::ElevatorDoorsOpen() { return SlideDoors(elevatorDoorMoveX); }
+eng::Routine ElevatorManager::ElevatorDoorsClose() { return SlideDoors(-elevatorDoorMoveX); }
+
+eng::Routine ElevatorManager::CageDoorOpen() {
+    sfx(27);
+    if (cageDoor)
+        co_await waitFor(startRoutine(GameManager::instance->Move_SmoothStep(
+            cageDoor, 0, cageDoorOpenPosY - cageDoorClosePosY, cageElevatorDoorMoveTime)));
+}
+
+eng::Routine ElevatorManager::CageDoorClose() {
+    sfx(27);
+    if (cageDoor)
+        co_await waitFor(startRoutine(GameManager::instance->Move_SmoothStep(
+            cageDoor, 0, cageDoorClosePosY - cageDoorOpenPosY, cageElevatorDoorMoveTime)));
+}
+
+// Rides ----------------------------------------------------------------------
+
+eng::Routine ElevatorManager::Goto4FloorCoroutine() {
+    GameManager* gm = GameManager::instance;
+    GameManager::ActiveOn(skipButton);
+    gm->ScreenArrowNone();
+    gm->useItem_Deselect();
+    sfx(sfxNumber);
+    SetCardReaderLightGreen();
+    co_await wait(delayTime1);
+    co_await waitFor(startRoutine(gm->FadeIn(0.15f)));
+    gm->CameraMove(-1, 0);
+    SetDoorsClose();
+    startRoutine(gm->FadeOut(0.15f));
+    co_await wait(delayTime2 + 0.15);
+    co_await waitFor(startRoutine(ElevatorDoorsOpen()));
+    co_await wait(delayTime3);
+    co_await waitFor(startRoutine(CageDoorOpen()));
+    SetDoorsOpen();
+    co_await wait(delayTime4);
+    startRoutine(gm->FadeIn(fadeInTime1));
+    co_await wait(fadeInTime1 + sfxPlayDelayTime);
+    sfx(85);
+    GameManager::ActiveOn(character);
+    co_await wait(sfxLength(85) + delayTime5);
+    co_await waitFor(startRoutine(gm->FadeOut(fadeOutTime1)));
+    co_await waitFor(startRoutine(CageDoorClose()));
+    co_await wait(delayTime6);
+    co_await waitFor(startRoutine(ElevatorDoorsClose()));
+    SetDoorsClose();
+    co_await wait(delayTime7);
+    startRoutine(gm->FadeIn(fadeInTime2));
+    sfx(77);
+    co_await wait(sfxLength(77));
+    gm->nowPosition = kCctvRoom;
+    gm->CameraMove(-6, 1);
+    gm->ScreenArrowBottom();
+    GameManager::ActiveOff(character);
+    SetCardReaderLightRed();
+    co_await wait(delayTime8);
+    GameManager::ActiveOff(skipButton);
+    co_await waitFor(startRoutine(gm->FadeOut(fadeOutTime2)));
+    playingRoutine = 0;
+    watchedGoTo4Full = true;
+    currentRoutineType = ElevatorRoutineType::None;
+}
+
+eng::Routine ElevatorManager::Goto3FloorCoroutine() {
+    GameManager* gm = GameManager::instance;
+    GameManager::ActiveOn(skipButton);
+    startRoutine(gm->FadeIn(fadeInTime1));
+    co_await wait(fadeInTime1 + 0.5);
+    gm->ScreenArrowNone();
+    gm->CameraMove(6, -1);
+    SetCardReaderLightGreen();
+    SetDoorsOpen();
+    sfx(77);
+    co_await wait(sfxLength(77) + 0.5);
+    sfx(85);
+    co_await wait(sfxLength(85) + 1);
+    co_await waitFor(startRoutine(gm->FadeOut(fadeOutTime1)));
+    co_await waitFor(startRoutine(CageDoorClose()));
+    co_await wait(1);
+    co_await waitFor(startRoutine(ElevatorDoorsClose()));
+    co_await wait(0.25);
+    watchedGoTo3Full = true;
+    GameManager::ActiveOff(skipButton);
+    SetCardReaderLightRed();
+    gm->nowPosition = kElevator;
+    gm->ScreenArrowBottom();
+    playingRoutine = 0;
+    currentRoutineType = ElevatorRoutineType::None;
+}
+
+// Skips ----------------------------------------------------------------------
+
+void ElevatorManager::skipTo(const std::string& view, eng::Vec2 camera) {
+    GameManager* gm = GameManager::instance;
+    stopAllRoutines();
+    playingRoutine = 0;
+    if (AudioManager::instance) AudioManager::instance->StopAllSFX();
+    if (gm->fade) {
+        gm->fade->setActive(true);
+        gm->fade->setClickEnabled(true);
+        if (gm->fade->sprite()) gm->fade->sprite()->setColor({1, 1, 1, 1});
+    }
+    SetDoorsClose();
+    SetCardReaderLightRed();
+    gm->nowPosition = view;
+    if (view == kCctvRoom) GameManager::ActiveOff(character);
+    gm->ScreenArrowBottom();
+    if (Object* cam = nav::cameraObject(scene())) cam->setLocalPosition({camera.x, camera.y, cam->localPosition().z});
+    currentRoutineType = ElevatorRoutineType::None;
+    // A fade-out the ride started must not put the overlay away early.
+    gm->cancelInvoke("FadeOutActiveOffFade");
+    startRoutine(gm->FadeOut(skipFadeTime));
+}
+
+void ElevatorManager::SkipGoto4Floor() { skipTo(kCctvRoom, kCctvCamera); }
+void ElevatorManager::SkipGoto3Floor() { skipTo(kElevator, kElevatorCamera); }
+
+// Skip button ----------------------------------------------------------------
+
+void ElevatorSkipButton::declare(eng::Fields<ElevatorSkipButton>& f) {
+    f.add("manager", &ElevatorSkipButton::manager);
+    f.add("shadow", &ElevatorSkipButton::shadow);
+    f.add("text1", &ElevatorSkipButton::text1);
+    f.add("text2", &ElevatorSkipButton::text2);
+}
+
+// A button hidden while it was blocked comes back clickable.
+void ElevatorSkipButton::onEnable() { object().setClickEnabled(true); }
+
+void ElevatorSkipButton::onPointerClick(const eng::PointerEvent&) {
+    if (nav::shown(shadow)) Skip();
+    else startRoutine(Arm());
+}
+
+eng::Routine ElevatorSkipButton::Arm() {
+    GameManager* gm = GameManager::instance;
+    object().setClickEnabled(false);
+    GameManager::ActiveOn(shadow);
+    if (gm) gm->TextPrint(text1.at(gm->languageNumber), 3);
+    co_await wait(0.25);
+    object().setClickEnabled(true);
+}
+
+void ElevatorSkipButton::Skip() {
+    GameManager* gm = GameManager::instance;
+    if (gm) gm->TextPrint(text2.at(gm->languageNumber), 3);
+    ElevatorManager* em = manager ? manager->get<ElevatorManager>() : nullptr;
+    if (!em) eng::log::warn("the elevator skip button has no manager");
+    else if (em->IsGoingTo3()) em->SkipGoto3Floor();
+    else if (em->IsGoingTo4()) em->SkipGoto4Floor();
+    sfx(17);  // after the skip has silenced the ride, so the button is heard
+    GameManager::ActiveOff(shadow);
+    GameManager::ActiveOff(&object());
+}
+
+// Stairs ---------------------------------------------------------------------
+
+void StairTransition::declare(eng::Fields<StairTransition>& f) {
+    f.add("fadeInTime", &StairTransition::fadeInTime);
+    f.add("fadeOutTime", &StairTransition::fadeOutTime);
+    f.add("moveX", &StairTransition::moveX);
+    f.add("moveY", &StairTransition::moveY);
+    f.add("sfxDelayTime1", &StairTransition::sfxDelayTime1);
+    f.add("sfxNumber", &StairTransition::sfxNumber, FieldTag::Sound);
+    f.add("sfxDelayTime2", &StairTransition::sfxDelayTime2);
+}
+
+void StairTransition::onPointerClick(const eng::PointerEvent&) {
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->nowPosition.empty()) startRoutine(Walk());
+}
+
+eng::Routine StairTransition::Walk() {
+    GameManager* gm = GameManager::instance;
+    startRoutine(gm->FadeIn(fadeInTime));
+    co_await wait(fadeInTime);
+    gm->CameraSort();
+    gm->CameraMove(float(moveX), float(moveY));
+    co_await wait(sfxDelayTime1);
+    sfx(sfxNumber);
+    co_await wait(sfxLength(sfxNumber) + sfxDelayTime2);
+    startRoutine(gm->FadeOut(fadeOutTime));
+}
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include "game/persistence/data_manager.h"
+
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/persistence/option_slider.h"
+#include "game/persistence/option_tables.h"
+#include "game/persistence/save_files.h"
+
+namespace game {
+
+DataManager* DataManager::instance = nullptr;
+
+void DataManager::declare(eng::Fields<DataManager>& f) {
+    f.add("languageCheck", &DataManager::languageCheck);
+    f.add("resolutionCheck", &DataManager::resolutionCheck);
+    f.add("steamManager", &DataManager::steamManager);
+    f.add("materSlider", &DataManager::materSlider);
+    f.add("bgmSlider", &DataManager::bgmSlider);
+    f.add("sfxSlider", &DataManager::sfxSlider);
+    f.add("fileName", &DataManager::fileName);
+    f.add("onOffObjects0", &DataManager::onOffObjects0);
+    f.add("onOffObjects1", &DataManager::onOffObjects1);
+    f.add("onOffObjects2", &DataManager::onOffObjects2);
+    f.add("onOffObjects3", &DataManager::onOffObjects3);
+    f.add("itemImage", &DataManager::itemImage);
+    f.add("inventoryArrow", &DataManager::inventoryArrow);
+}
+
+void DataManager::awake() {
+    if (instance && instance != this) {
+        scene().destroy(&object());
+        return;
+    }
+    instance = this;
+    path = eng::files::appDataDir() + "/";
+}
+
+void DataManager::start() {
+    OptionLoad();
+    sizeRecord();
+}
+
+void DataManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string DataManager::filePath(int n) const { return path + fileName + std::to_string(n); }
+
+std::vector<eng::Object*>& DataManager::onOffObjects(int k) {
+    switch (k) {
+        case 0: return onOffObjects0;
+        case 1: return onOffObjects1;
+        case 2: return onOffObjects2;
+        default: return onOffObjects3;
+    }
+}
+
+bool DataManager::desktopBuild() const { return steamManager && steamManager->activeInHierarchy(); }
+
+int DataManager::languages() const {
+    GameManager* gm = GameManager::instance;
+    return gm && !gm->textArr.empty() ? int(gm->textArr.size()) : 1;
+}
+
+void DataManager::sizeRecord() {
+    gameData.haveItem.assign(Inventory::kSlots, "");
+    gameData.haveItemNames.assign(size_t(languages()) * Inventory::kSlots, "");
+    gameData.itemImages.assign(itemImage.size(), false);
+    gameData.itemImageX.assign(itemImage.size(), 0);
+    gameData.itemImageY.assign(itemImage.size(), 0);
+    for (int k = 0; k < 4; ++k) gameData.objectActive(k).assign(onOffObjects(k).size(), false);
+}
+
+void DataManager::Save() {
+    sizeRecord();
+    if (GameManager* gm = GameManager::instance) {
+        const Inventory& inv = gm->inventory;
+        for (size_t s = 0; s < Inventory::kSlots && s < inv.haveItem.size(); ++s) gameData.haveItem[s] = inv.haveItem[s];
+        for (size_t l = 0; l < size_t(languages()) && l < inv.haveItemNames.size(); ++l)
+            for (size_t s = 0; s < Inventory::kSlots && s < inv.haveItemNames[l].size(); ++s)
+                gameData.haveItemNames[l * Inventory::kSlots + s] = inv.haveItemNames[l][s];
+    }
+    for (size_t i = 0; i < itemImage.size(); ++i) {
+        eng::Object* pic = itemImage[i];
+        bool on = pic && pic->activeSelf();
+        gameData.itemImages[i] = on;
+        gameData.itemImageX[i] = on ? pic->localPosition().x : 0.0f;
+        gameData.itemImageY[i] = on ? pic->localPosition().y : 1260.0f;
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto& list = onOffObjects(k);
+        auto& flags = gameData.objectActive(k);
+        for (size_t i = 0; i < list.size(); ++i) flags[i] = list[i] && list[i]->activeSelf();
+    }
+    if (eng::Camera* cam = scene().mainCamera()) gameData.cameraPositionY = cam->object().localPosition().y;
+}
+
+bool DataManager::SaveData(int nowSlot) {
+    Save();
+    return savefiles::writeSlot(filePath(nowSlot), toJson(gameData).dump());
+}
+
+bool DataManager::LoadData(int nowSlot) {
+    const std::string slot = filePath(nowSlot);
+    std::string text;
+    GameData d;
+    if (eng::files::readText(slot, text) && parseGameData(text, d)) {
+        restore(d);
+        return true;
+    }
+    eng::log::info("save slot " + slot + " cannot be read");
+    const std::string backup = savefiles::backupPath(slot);
+    if (eng::files::readText(backup, text) && parseGameData(text, d)) {
+        eng::log::info("save slot " + slot + " unreadable, its backup was loaded");
+        restore(d);
+        return true;
+    }
+    if (eng::files::exists(slot)) {
+        std::string aside = savefiles::moveAside(slot);
+        eng::log::info("save slot " + slot + " and its backup unreadable; slot moved to " + aside + ", new game");
+    }
+    return false;
+}
+
+void DataManager::restore(const GameData& d) {
+    gameData = d;
+    slotPictures.fill(nullptr);
+    if (GameManager* gm = GameManager::instance) {
+        Inventory& inv = gm->inventory;
+        inv.haveItem.resize(Inventory::kSlots);
+        for (size_t i = 0; i < Inventory::kSlots; ++i) {
+            const std::string key = i < d.haveItem.size() ? d.haveItem[i] : "";
+            inv.haveItem[i] = key;
+            if (!key.empty() && i >= 5) GameManager::ActiveOn(inventoryArrow);
+        }
+        for (size_t l = 0; l < inv.haveItemNames.size(); ++l) {
+            inv.haveItemNames[l].resize(Inventory::kSlots);
+            for (size_t s = 0; s < Inventory::kSlots; ++s) {
+                size_t at = l * Inventory::kSlots + s;
+                inv.haveItemNames[l][s] = at < d.haveItemNames.size() ? d.haveItemNames[at] : "";
+            }
+        }
+    }
+    // A save from a scene with more or fewer pictures or objects restores
+    // what both have; the rest stays as the scene placed it.
+    for (size_t i = 0; i < d.itemImages.size() && i < itemImage.size(); ++i) {
+        eng::Object* pic = itemImage[i];
+        if (!pic) continue;
+        pic->setActive(d.itemImages[i]);
+        if (!d.itemImages[i] || i >= d.itemImageX.size() || i >= d.itemImageY.size()) continue;
+        float x = d.itemImageX[i], y = d.itemImageY[i];
+        pic->setLocalPosition({x, y, pic->localPosition().z});
+        int s = (x == 964.0f ? 5 : 0) - int(std::trunc((y - 1260.0f) / 730.0f));
+        if (s >= 0 && s < Inventory::kSlots) slotPictures[size_t(s)] = pic;
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto& list = onOffObjects(k);
+        const auto& flags = d.objectActive(k);
+        for (size_t i = 0; i < list.size() && i < flags.size(); ++i)
+            if (list[i]) list[i]->setActive(flags[i]);
+    }
+    float x = 0;
+    if (d.hasCameraPositionY && cameraRowX(d.cameraPositionY, x))
+        if (eng::Camera* cam = scene().mainCamera()) cam->object().setLocalPosition({x, d.cameraPositionY, -1000});
+    if (AudioManager::instance) AudioManager::instance->BGMPlay(1);
+    if (GameManager* gm = GameManager::instance) gm->ScreenArrowMiddle();
+}
+
+bool DataManager::SaveOptionData() {
+    if (GameManager* gm = GameManager::instance) optionData.languageNumber = gm->languageNumber;
+    if (resolutionCheck) optionData.resolutionPosX = resolutionCheck->localPosition().x;
+    if (materSlider) optionData.masterVolume = sliderValue(materSlider);
+    if (bgmSlider) optionData.bgmVolume = sliderValue(bgmSlider);
+    if (sfxSlider) optionData.effectVolume = sliderValue(sfxSlider);
+    bool ok = eng::files::writeTextAtomic(filePath(0), toJson(optionData).dump());
+    if (!ok) eng::log::warn("option file " + filePath(0) + " could not be written");
+    return ok;
+}
+
+void DataManager::LoadOptionData() {
+    std::string text;
+    OptionData d;
+    if (!eng::files::readText(filePath(0), text) || !parseOptionData(text, d)) {
+        eng::log::info("option file " + filePath(0) + " cannot be read; default options");
+        d = OptionData{};
+    }
+    clampOptionData(d);
+    optionData = d;
+    GameManager* gm = GameManager::instance;
+    if (d.languageNumber >= 0 && d.languageNumber < languages()) {
+        if (gm) gm->languageNumber = d.languageNumber;
+        if (languageCheck) languageCheck->setLocalPosition(languageMarkPosition(d.languageNumber));
+    } else {
+        eng::log::info("stored language " + std::to_string(d.languageNumber) + " does not exist; kept the current one");
+    }
+    if (desktopBuild()) {
+        ResolutionChoice r;
+        if (resolutionForMark(d.resolutionPosX, r)) {
+            if (resolutionCheck) resolutionCheck->setLocalPosition({d.resolutionPosX, 0, 0});
+            requestResolution(r.width, r.height, r.fullScreen);
+            eng::log::info(r.logLine);
+        }
+    }
+    setSliderValue(materSlider, d.masterVolume);
+    setSliderValue(bgmSlider, d.bgmVolume);
+    setSliderValue(sfxSlider, d.effectVolume);
+    if (AudioManager* am = AudioManager::instance) {
+        am->MasterSoundVolume(materSlider ? sliderValue(materSlider) : d.masterVolume);
+        am->BGMSoundVolume(bgmSlider ? sliderValue(bgmSlider) : d.bgmVolume);
+        am->SFXSoundVolume(sfxSlider ? sliderValue(sfxSlider) : d.effectVolume);
+    }
+}
+
+void DataManager::OptionLoad() {
+    if (eng::files::exists(filePath(0))) {
+        eng::log::info("save0파일 존재");
+        LoadOptionData();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/persistence/option_tables.h"
+
+#include "engine/app.h"
+
+namespace game {
+
+eng::Vec3 languageMarkPosition(int n) {
+    const float x = 192.0f * float(n) - 606.6f;
+    if (n <= 5) return {x, -78.3f, 0};
+    if (n <= 10) return {x - 960.0f, -125.5f, 0};
+    return {x - 1920.0f, -172.52f, 0};
+}
+
+bool resolutionForMark(float markX, ResolutionChoice& out) {
+    static const struct {
+        float x;
+        ResolutionChoice r;
+    } table[] = {
+        {-450.5f, {1920, 1080, true, "전체화면"}},
+        {-153.5f, {1920, 1080, false, "1920"}},
+        {76.5f, {1600, 900, false, "이거 두번 출력되냐?"}},
+        {306.5f, {1280, 720, false, "1280"}},
+    };
+    for (auto& row : table) {
+        if (row.x == markX) {
+            out = row.r;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cameraRowX(float y, float& x) {
+    if (y > -2660 && y < -1660) { x = 3840; return true; }
+    if ((y > -500 && y < 500) || (y > 1660 && y < 2660) || (y > 3820 && y < 4820)) { x = 7680; return true; }
+    if (y > 8140 && y < 9140) { x = 0; return true; }
+    return false;
+}
+
+ResolutionRequest& lastResolutionRequest() {
+    static ResolutionRequest r;
+    return r;
+}
+
+void requestResolution(int w, int h, bool fullScreen) {
+    ResolutionRequest& r = lastResolutionRequest();
+    r.width = w;
+    r.height = h;
+    r.fullScreen = fullScreen;
+    ++r.count;
+    if (eng::App* app = eng::App::current()) app->setResolution(w, h, fullScreen);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// The two records kept on disk: the save slot (GameData) and the option
+// file (OptionData). Both are written as one compact JSON line with their
+// keys in the order below; reading takes what is there and usable and
+// leaves the rest at its default.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+struct GameData {
+    std::vector<std::string> haveItem;       // the key in each of the 10 slots, "" when empty
+    std::vector<std::string> haveItemNames;  // language l, slot s at l * 10 + s
+    std::vector<bool> itemImages;            // per item picture: shown (its item is carried)
+    std::vector<float> itemImageX, itemImageY;
+    std::vector<bool> objectActive0, objectActive1, objectActive2, objectActive3;
+    float cameraPositionY = 0;
+    bool hasCameraPositionY = false;  // not written: false when a file lacked the key
+
+    std::vector<bool>& objectActive(int k);
+    const std::vector<bool>& objectActive(int k) const;
+};
+
+struct OptionData {
+    int languageNumber = 0;
+    float resolutionPosX = 0;
+    float masterVolume = 0, bgmVolume = 0, effectVolume = 0;
+};
+
+nlohmann::ordered_json toJson(const GameData& d);
+nlohmann::ordered_json toJson(const OptionData& d);
+
+// False when the text is not a JSON object at all (an unreadable file).
+// Entries of the wrong type are skipped or left at their default.
+bool parseGameData(const std::string& text, GameData& out);
+bool parseOptionData(const std::string& text, OptionData& out);
+
+// Brings stored volumes into -20 .. 0. Non-finite values become the defaults.
+// (An unknown language number or resolution mark is ignored where it is applied.)
+void clampOptionData(OptionData& d);
+
+}  // namespace game

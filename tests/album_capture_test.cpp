@@ -1,0 +1,84 @@
+// A photo taken by the running game, headless: a real PNG of the rendered
+// view, cut from its lower left corner, without the interface that is
+// hidden for the shot; the flash fades in real time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app.h"
+#include "game/album/album_manager.h"
+#include "game/core/game_manager.h"
+#include "game/register.h"
+#include "persistence_fixture.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb at(const eng::Image& img, int x, int y) {
+    const uint8_t* p = img.pixels.data() + (size_t(y) * size_t(img.width) + size_t(x)) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+TEST(AlbumCapture, APhotoIsAPngOfTheViewWithoutTheHiddenInterface) {
+    test::AppDataFolder data;
+    game::registerComponents();
+    eng::App app;
+    eng::AppConfig cfg;
+    cfg.headless = true;
+    cfg.scene = std::string(NOCTURNE_TEST_DIR) + "/fixtures/album/capture_scene.json";
+    ASSERT_TRUE(app.init(cfg));
+    ASSERT_TRUE(app.loadScene().ok());
+    for (int i = 0; i < 3; ++i) app.frame();
+    game::GameManager::instance->textArr.assign(1, {});
+    game::GameManager::instance->textArr[0].text.resize(40);
+    game::GameManager::instance->textArr[0].text[20] = "Photo taken";
+    auto* album = app.scene().find("Album")->get<game::ScreenshotAlbumManager>();
+    ASSERT_NE(album, nullptr);
+
+    app.scene().time().timeScale = 0;  // as with the album open: the flash still runs out
+    album->Capture();
+    EXPECT_TRUE(album->isFlashPlaying);
+    for (int i = 0; i < 60 && album->isFlashPlaying; ++i) app.frame();
+    EXPECT_FALSE(album->isFlashPlaying);
+    EXPECT_FALSE(app.scene().find("Main Camera/Flash")->activeSelf());
+
+    ASSERT_EQ(album->photoCount(), 1);
+    const std::string name = album->albumData.files[0];
+    auto index = nlohmann::json::parse(data.read("Album/album.json"));
+    EXPECT_EQ(index["files"], nlohmann::json::array({name}));
+    EXPECT_EQ(app.scene().find("Main Camera/Message")->text()->text(), "Photo taken ( 1 / 20 )");
+
+    const std::string file = data.path("Album/" + name);
+    std::string bytes;
+    ASSERT_TRUE(eng::files::readText(file, bytes));
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    eng::Image photo;
+    ASSERT_TRUE(eng::loadPng(file, photo, 3));
+    EXPECT_EQ(photo.width, 1680);
+    EXPECT_EQ(photo.height, 1030);
+    // The marker at the view's centre: screen (960, 540), 50 rows lower in the photo.
+    Rgb marker = at(photo, 960, 490);
+    EXPECT_GT(marker.r, 200);
+    EXPECT_LT(marker.g, 40);
+    // Where the hidden icon and badge stand, the wall shows.
+    for (auto [x, y] : {std::pair{260, 840}, std::pair{660, 840}}) {
+        Rgb c = at(photo, x, y);
+        EXPECT_LT(c.r, 60) << x;
+        EXPECT_LT(c.g, 60) << x;
+        EXPECT_GT(c.b, 80) << x;
+    }
+    // The label row holds no white text.
+    for (int x = 700; x < 1220; ++x) EXPECT_LT(at(photo, x, 140).r, 200) << x;
+    // And the interface is back.
+    EXPECT_TRUE(app.scene().find("Main Camera/Icon")->sprite()->visible());
+    EXPECT_TRUE(app.scene().find("Main Camera/HUD/Badge")->sprite()->visible());
+    EXPECT_EQ(app.scene().find("Main Camera/HUD/Label")->text()->color().a, 1);
+
+    if (const char* keep = std::getenv("NOCTURNE_KEEP_PHOTO")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
