@@ -16,6 +16,7 @@ bool startGame(eng::App& app, const GameOptions& o) {
     cfg.headless = o.headless;
     cfg.mobile = o.mobile;
     cfg.fps = o.fps;
+    if (!o.scene.empty()) cfg.scene = o.scene;
     if (!app.init(cfg)) return false;
     app.beforeWake = [](eng::App& a) {
         // The touch build has no desktop-store manager: it is off before anything asks for it.

@@ -1,6 +1,8 @@
 // Starting the game: registering the components, opening the window (or
 // the headless surface) and loading the scene.
 #pragma once
+#include <string>
+
 #include "engine/app.h"
 
 namespace game {
@@ -9,6 +11,7 @@ struct GameOptions {
     bool headless = false;
     bool mobile = false;  // the touch build: no desktop-store manager
     int fps = 50;
+    std::string scene;  // a scene file other than the game's own (tests, fixtures); empty: the game
 };
 
 bool startGame(eng::App& app, const GameOptions& options);

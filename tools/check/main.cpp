@@ -3,6 +3,7 @@
 // references, texts missing in a language, message and sound numbers that do
 // not exist. Prints one summary line; exits 1 on any fault.
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,7 +42,12 @@ int main(int argc, char** argv) {
     game::registerComponents();
     std::string assets = eng::files::assetsDir();
     std::vector<std::string> scenes;
-    for (int i = 1; i < argc; ++i) scenes.push_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        // A file named from here is taken as it stands; other names are under assets/.
+        std::error_code ec;
+        std::filesystem::path p(argv[i]);
+        scenes.push_back(std::filesystem::is_regular_file(p, ec) ? std::filesystem::absolute(p).string() : p.string());
+    }
     if (scenes.empty()) scenes.push_back("scenes/game.json");
 
     std::vector<std::string> faults;

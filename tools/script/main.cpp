@@ -1,4 +1,4 @@
-// nocturne-script [--app-data DIR] [--mobile] [--fps N] SCRIPT
+// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--scene FILE] SCRIPT
 // nocturne-script --list-components
 #include <cstdio>
 #include <cstring>
@@ -26,17 +26,21 @@ int main(int argc, char** argv) {
             eng::files::setAppDataOverride(argv[++i]);
         } else if (a == "--mobile") {
             opt.mobile = true;
+        } else if (a == "--scene" && i + 1 < argc) {
+            opt.scene = argv[++i];  // a test scene instead of the game's own
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(opt.scene, ec)) opt.scene = std::filesystem::absolute(opt.scene).string();
         } else if (a == "--fps" && i + 1 < argc) {
             opt.fps = std::max(1, std::atoi(argv[++i]));
         } else if (scriptPath.empty() && a[0] != '-') {
             scriptPath = a;
         } else {
-            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] SCRIPT\n");
+            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--scene FILE] SCRIPT\n");
             return 2;
         }
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] SCRIPT\n");
+        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--scene FILE] SCRIPT\n");
         return 2;
     }
     eng::log::setQuiet(true);
