@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <new>
 
@@ -96,93 +97,71 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
-void BM_SoftwareRenderSprites(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    {
-        eng::Renderer renderer(r);
-        eng::Scene s;
-        eng::Object& cam = s.create("Camera");
-        cam.setLocalPosition({0, 0, -10});
-        s.setMainCamera(&cam.add<eng::Camera>());
-        eng::Object& bg = s.create("Background");
+// A software renderer on a 1920 x 1080 surface and a room: the background
+// and `sprites` pieces of art in rows, all at sort order `order`.
+struct RenderRig {
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::Scene scene;
+
+    RenderRig(int sprites, float alpha) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_Init(SDL_INIT_VIDEO);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<eng::Renderer>(sdl);
+        eng::Object& cam = scene.create("Camera");
+        scene.setMainCamera(&cam.add<eng::Camera>());
+        eng::Object& bg = scene.create("Background");
         bg.addSprite().setImage("art/demo/room_bg.svg");
         bg.sprite()->setSize({3840, 2160});
         const char* art[] = {"art/demo/vase.svg", "art/demo/crate.svg", "art/demo/medal.svg", "art/ui/slot.svg"};
-        for (int i = 0; i < int(state.range(0)); ++i) {
-            eng::Object& o = s.create("Sprite");
+        for (int i = 0; i < sprites; ++i) {
+            eng::Object& o = scene.create("Sprite");
             o.setLocalPosition({float(i % 20) * 180 - 1700, float(i / 20) * 200 - 900, 0});
             o.addSprite().setImage(art[i % 4]);
             o.sprite()->setSize({240, 240});
             o.sprite()->setOrder(1 + i % 5);
-            o.sprite()->setAlpha(0.9f);
+            o.sprite()->setAlpha(alpha);
         }
-        renderer.draw(s, true);  // rasterise the art once
-        for (auto _ : state) renderer.draw(s, true);
+        // Rasterise the art; art that holds its size is redrawn exactly after a few draws.
+        for (int i = 0; i < 4; ++i) renderer->draw(scene, true);
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surf);
+    ~RenderRig() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// Every sprite drawn, nothing reused: the full cost of a frame.
+void BM_SoftwareRenderSprites(benchmark::State& state) {
+    RenderRig rig(int(state.range(0)), 0.9f);
+    for (auto _ : state) rig.renderer->draw(rig.scene, true);
 }
 BENCHMARK(BM_SoftwareRenderSprites)->Arg(0)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedFrameSkipsDraw(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    {
-        eng::Renderer renderer(r);
-        eng::Scene s;
-        eng::Object& cam = s.create("Camera");
-        s.setMainCamera(&cam.add<eng::Camera>());
-        eng::Object& bg = s.create("Background");
-        bg.addSprite().setImage("art/demo/room_bg.svg");
-        bg.sprite()->setSize({3840, 2160});
-        renderer.draw(s, true);
-        for (auto _ : state) benchmark::DoNotOptimize(renderer.draw(s));
-    }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surf);
+    RenderRig rig(0, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(rig.renderer->draw(rig.scene));
 }
+
 // One sprite on top moves every frame; the rest is composed once.
 void BM_SoftwareRenderOneMoving(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    {
-        eng::Renderer renderer(r);
-        eng::Scene s;
-        eng::Object& cam = s.create("Camera");
-        s.setMainCamera(&cam.add<eng::Camera>());
-        eng::Object& bg = s.create("Background");
-        bg.addSprite().setImage("art/demo/room_bg.svg");
-        bg.sprite()->setSize({3840, 2160});
-        const char* art[] = {"art/demo/vase.svg", "art/demo/crate.svg", "art/demo/medal.svg", "art/ui/slot.svg"};
-        for (int i = 0; i < 200; ++i) {
-            eng::Object& o = s.create("Sprite");
-            o.setLocalPosition({float(i % 20) * 180 - 1700, float(i / 20) * 200 - 900, 0});
-            o.addSprite().setImage(art[i % 4]);
-            o.sprite()->setSize({240, 240});
-            o.sprite()->setOrder(1);
-        }
-        eng::Object& mover = s.create("Mover");
-        mover.addSprite().setImage("art/demo/lamp_on.svg");
-        mover.sprite()->setSize({440, 600});
-        mover.sprite()->setOrder(10);
-        float x = 0;
-        for (int i = 0; i < 4; ++i) renderer.draw(s, true);
-        for (auto _ : state) {
-            x = x > 1000 ? -1000 : x + 4;
-            mover.setLocalPosition({x, 0, 0});
-            renderer.draw(s);
-        }
-        state.counters["composed_items"] = double(renderer.lastCachedCount());
+    RenderRig rig(200, 1);
+    eng::Object& mover = rig.scene.create("Mover");
+    mover.addSprite().setImage("art/demo/lamp_on.svg");
+    mover.sprite()->setSize({440, 600});
+    mover.sprite()->setOrder(10);
+    for (int i = 0; i < 4; ++i) rig.renderer->draw(rig.scene, true);
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 1000 ? -1000 : x + 4;
+        mover.setLocalPosition({x, 0, 0});
+        rig.renderer->draw(rig.scene);
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surf);
+    state.counters["composed_items"] = double(rig.renderer->lastCachedCount());
 }
 BENCHMARK(BM_SoftwareRenderOneMoving)->Unit(benchmark::kMillisecond);
 
