@@ -14,6 +14,7 @@ void registerInventoryComponents(eng::ComponentRegistry& r);
 void registerInteractionComponents(eng::ComponentRegistry& r);
 void registerPersistenceComponents(eng::ComponentRegistry& r);
 void registerAlbumComponents(eng::ComponentRegistry& r);
+void registerStartMenuComponents(eng::ComponentRegistry& r);
 
 void registerComponents() {
     auto& r = eng::ComponentRegistry::global();
@@ -28,6 +29,7 @@ void registerComponents() {
     registerInteractionComponents(r);
     registerPersistenceComponents(r);
     registerAlbumComponents(r);
+    registerStartMenuComponents(r);
     registerDemoComponents(r);
 }
 

@@ -1,0 +1,117 @@
+// The new-game introduction: captions over black while the lift is heard
+// coming down, then the storage room fades in, the cage door and the
+// elevator doors close behind the player, and the game saves.
+#include "engine/text.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/persistence/data_manager.h"
+#include "game/startmenu/game_play.h"
+
+namespace game {
+
+namespace {
+
+void playSfx(int n) {
+    if (AudioManager* a = AudioManager::instance) a->SFXPlay(n);
+}
+double sfxLength(int n) { return AudioManager::instance ? AudioManager::instance->sfxLength(n) : 0; }
+void playMusic(int n) {
+    if (AudioManager* a = AudioManager::instance) a->BGMPlay(n);
+}
+
+void setLocalX(eng::Object* o, float x) {
+    if (!o) return;
+    eng::Vec3 p = o->localPosition();
+    o->setLocalPosition({x, p.y, p.z});
+}
+
+eng::Object* entry(const std::vector<eng::Object*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
+
+}  // namespace
+
+eng::Routine GamePlay::NewGame() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) co_return;
+    startRoutine(gm->FadeIn(2));
+    startRoutine(gm->BGMFadeOut(2, 0.1f));
+    co_await eng::wait(2);
+    co_await eng::waitFor(startRoutine(NewGameFromBlack()));
+}
+
+eng::Routine GamePlay::NewGameFromBlack() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) co_return;
+    if (AudioManager* a = AudioManager::instance) a->StopBGM();
+    gm->CameraMove(2, -1);
+    co_await eng::wait(startDelayTime);
+
+    co_await eng::waitFor(startRoutine(NewGameText()));
+    co_await eng::wait(bgmDelayTime1);
+
+    // The storage room, still under black: the lift stands open.
+    gameObjectsSwitch();
+    gm->ScreenArrowNone();
+    gm->nowPosition = kIntroView;
+    eng::Object* cageClosed = entry(cageDoors, 0);
+    eng::Object* cageOpen = entry(cageDoors, 1);
+    const eng::Vec3 closedPos = cageClosed ? cageClosed->localPosition() : eng::Vec3{};
+    const eng::Vec3 openPos = cageOpen ? cageOpen->localPosition() : eng::Vec3{};
+    GameManager::ActiveOff(cageClosed);
+    GameManager::ActiveOn(cageOpen);
+    setLocalX(entry(elevatorDoors, 0), -kElevatorHalf - kDoorTravel);
+    setLocalX(entry(elevatorDoors, 1), kElevatorHalf + kDoorTravel);
+    playMusic(1);
+    co_await eng::wait(bgmDelayTime2);
+
+    co_await eng::waitFor(startRoutine(gm->FadeOut(3)));
+
+    // The cage door comes down...
+    playSfx(27);
+    co_await eng::waitFor(startRoutine(gm->Move_SmoothStep(cageOpen, 0, closedPos.y - openPos.y, 1.25f)));
+    GameManager::ActiveOn(cageClosed);
+    GameManager::ActiveOff(cageOpen);
+    if (cageOpen) cageOpen->setLocalPosition(openPos);
+    co_await eng::wait(1);
+
+    // ...and the elevator closes.
+    playSfx(36);
+    startRoutine(gm->Move_SmoothStep(entry(elevatorDoors, 0), kDoorTravel, 0, 1.2f));
+    startRoutine(gm->Move_SmoothStep(entry(elevatorDoors, 1), -kDoorTravel, 0, 1.2f));
+    co_await eng::wait(1.45);
+
+    gm->ScreenArrowMiddle();
+    gm->nowPosition.clear();
+    if (DataManager* dm = DataManager::instance) dm->SaveData(gm->saveNumber);
+}
+
+eng::Routine GamePlay::NewGameText() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) co_return;
+    const float d2 = textFadeOutTime + text_TextDelayTime1;
+    const float d3 = textFadeOutTime + text_TextDelayTime2;
+    const float d4 = d3 + textDelayTimePlus;
+    // Caption k fades in, stays, and its fade-out starts; then the pause after it.
+    const float pauseAfter[7] = {d3, d2, d2, d3, d2, d2, d4};
+    for (int k = 0; k < 8; ++k) {
+        if (k == 4) startRoutine(NewGameSfx());
+        co_await eng::waitFor(startRoutine(gm->MiddleTextPrint(caption(k), textFadeInTime, textDelayTime, textFadeOutTime)));
+        co_await eng::wait(k < 7 ? pauseAfter[k] : textFadeOutTime);
+    }
+    if (gm->middleText && gm->middleText->text()) gm->middleText->text()->setText("");
+}
+
+// Heard in the dark: the lift rides down, its doors and the cage open, and
+// footsteps walk out.
+eng::Routine GamePlay::NewGameSfx() {
+    co_await eng::wait(sfxTimeControl);
+    playSfx(77);
+    co_await eng::wait(sfxLength(77) + sfxDelayTime1);
+    playSfx(36);
+    co_await eng::wait(sfxDelayTime2 + 1.2);
+    playSfx(27);
+    co_await eng::wait(sfxDelayTime3 + 1.25);
+    playSfx(85);
+    co_await eng::wait(sfxLength(85) + 1.75);
+}
+
+}  // namespace game
