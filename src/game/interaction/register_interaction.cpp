@@ -3,6 +3,8 @@
 #include "game/interaction/bounce/placement_bounce.h"
 #include "game/interaction/drag/drag_rotate.h"
 #include "game/interaction/keep/keep_motion.h"
+#include "game/interaction/locks/match_password_arrow.h"
+#include "game/interaction/locks/match_password_click.h"
 #include "game/interaction/ondisable/on_disable.h"
 #include "game/interaction/onclick/click_moves.h"
 #include "game/interaction/onclick/click_rotate.h"
@@ -11,6 +13,13 @@
 #include "game/interaction/onclick/click_text.h"
 #include "game/interaction/onenable/on_enable.h"
 #include "game/interaction/pointer/on_enter.h"
+#include "game/interaction/puzzles/bookshelf_game.h"
+#include "game/interaction/puzzles/clock_clear_check.h"
+#include "game/interaction/puzzles/hand_model.h"
+#include "game/interaction/puzzles/jigsaw.h"
+#include "game/interaction/puzzles/lock_door_handle.h"
+#include "game/interaction/puzzles/mouse_hole.h"
+#include "game/interaction/puzzles/paper.h"
 #include "game/interaction/start/start_motion.h"
 #include "game/interaction/start/start_switches.h"
 
@@ -62,6 +71,23 @@ void registerInteractionComponents(eng::ComponentRegistry& r) {
     r.add<OnDragRotateSort>("OnDragRotateSort");
     r.add<PlacementBounce>("PlacementBounce");
     r.add<PlacementBounceCustom>("PlacementBounceCustom");
+    // Dial and code locks.
+    r.add<MatchPasswordArrow>("MatchPasswordArrow");
+    r.add<MatchPasswordArrow_Zoom>("MatchPasswordArrow_Zoom");
+    r.add<MatchPasswordClear_Zoom>("MatchPasswordClear_Zoom");
+    r.add<MatchPasswordClick>("MatchPasswordClick");
+    // Small puzzles.
+    r.add<JigsawPuzzleFrame>("JigsawPuzzleFrame");
+    r.add<JigsawPuzzlePiece>("JigsawPuzzlePiece");
+    r.add<JigsawPuzzleClear>("JigsawPuzzleClear");
+    r.add<ClockClearCheck>("ClockClearCheck");
+    r.add<LockDoorHandle>("LockDoorHandle");
+    r.add<BookshelfGame>("BookshelfGame");
+    r.add<HandModel>("HandModel");
+    r.add<MouseHole>("MouseHole");
+    r.add<MouseHoleHand>("MouseHoleHand");
+    r.add<PaperFlip>("PaperFlip");
+    r.add<PaperZoomToggle>("PaperZoomToggle");
 }
 
 }  // namespace game

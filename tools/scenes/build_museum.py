@@ -1,0 +1,694 @@
+#!/usr/bin/env python3
+"""Writes the museum's scene files from tools/scenes/museum_layout.py:
+
+  assets/scenes/game.json            the game's scene: the museum
+  assets/scenes/museum.json          joins the parts below with "include"
+  assets/scenes/museum/ui.json       camera, interface, hub, sound, saving, options, album
+  assets/scenes/museum/screens.json  the language screen and the title screen
+  assets/scenes/museum/<floor>.json  every cell of a floor with its picture and ways in
+  assets/scenes/museum/views.json    every named view with its cell, parent and way in (for tests)
+
+Run: python3 tools/scenes/build_museum.py   (edit the layout, not the output)
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+import museum_layout as L  # noqa: E402
+
+OUT = os.path.join(ROOT, "assets", "scenes")
+CELL_W, CELL_H = 3840, 2160
+LANGUAGES = 15
+
+# The start menu's components are used once they are part of the game.
+START_MENU = "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/register.cpp")).read() or \
+    "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/persistence/register_persistence.cpp")).read()
+
+
+# ---- small helpers -------------------------------------------------------
+
+def local(x, y):
+    """Design pixel of a 1920 x 1080 picture -> world units in the frame of its cell centre."""
+    return [round(2 * (x - 960), 2), round(-2 * (y - 540), 2)]
+
+
+def size(w, h):
+    return [w * 2, h * 2]
+
+
+def sprite(image, w, h, order, **kw):
+    d = {"image": image, "size": size(w, h), "order": order}
+    d.update(kw)
+    return d
+
+
+def comp(kind, **fields):
+    d = {"type": kind}
+    d.update(fields)
+    return d
+
+
+def art(floor, file):
+    folder = L.FLOORS[floor]["art"]
+    return "art/museum/" + (file if "/" in file else folder + "/" + file)
+
+
+def same_all_languages(text):
+    return [text] * LANGUAGES
+
+
+# ---- the floors ----------------------------------------------------------
+
+class Floor:
+    """One floor's cells, built from the layout, plus what other files need
+    from it: its background list, Back list, saved objects and views."""
+
+    def __init__(self, key):
+        self.key = key
+        self.meta = L.FLOORS[key]
+        self.root = self.meta["title"]
+        self.cells = {}       # object name -> cell object
+        self.pictures = {}    # object name -> picture object
+        self.cell_info = {}   # object name -> (view, col, row)
+        self.backdrops = {}   # index -> picture path
+        self.back_list = {}   # index -> object path
+        self.saved = []       # paths of objects a puzzle switches
+        self.gated = []       # ways the puzzles open later (the test switch shows them)
+        self.replaced = []    # ways the test switch hides (a gated way takes their place)
+        self.views = []       # named views for the walk test
+        for floor, name, view, col, row, file, index in L.CELLS:
+            if floor != key:
+                continue
+            pic = {"name": "Picture", "sprite": {"image": art(key, file), "size": [CELL_W, CELL_H], "order": 0},
+                   "children": []}
+            cell = {"name": name, "pos": [CELL_W * col, CELL_H * row, 0], "children": [pic]}
+            self.cells[name] = cell
+            self.pictures[name] = pic
+            self.cell_info[name] = (view, col, row)
+            if index is not None:
+                self.backdrops[index] = self.picture_path(name)
+
+    def picture_path(self, cell):
+        return "%s/%s/Picture" % (self.root, cell)
+
+    def add(self, cell, obj, saved=False):
+        self.pictures[cell]["children"].append(obj)
+        path = "%s/%s" % (self.picture_path(cell), obj["name"])
+        if saved:
+            self.saved.append(path)
+        return path
+
+    def find_child(self, cell, name):
+        for o in self.pictures[cell]["children"]:
+            if o["name"] == name:
+                return o
+        return None
+
+    def entry(self, e):
+        """One way into a view: a click area on the host cell's picture."""
+        depth = 1 if e["parent"] and self.cell_info[e["cell"]][0] != e["parent"] else 0
+        if e["kind"] == "zoom":
+            mx, my, s = e["frame"]
+            c = comp("CameraZoom", backGround=self.picture_path(e["cell"]), nowPosition=e["parent"],
+                     changePosition=e["view"], moveX=mx, moveY=my, zoomX=s, zoomY=s,
+                     arrowNuber_Bottom1_Middle2_Top3_None4=1)
+        else:
+            dx, dy = e["step"]
+            c = comp("CameraMove", nowPosition=e["parent"], changePosition=e["view"], moveX=dx, moveY=dy,
+                     Arrow_Bottom1_Middle2_Top3_None4=1 if e["view"] else 2)
+            if e["long_fade"]:
+                c["fadeTime"] = 0.5
+        if e.get("gated"):
+            depth -= 0.5  # when shown, it wins over the way it replaces
+        obj = self.find_child(e["cell"], e["name"])
+        if obj is None:
+            p = local(*e["at"])
+            # Ways in inside a close-up lie behind the click area of the close-up itself, which is
+            # off while it is shown: in the main view the close-up's own click wins.
+            obj = {"name": e["name"], "pos": [p[0], p[1], depth], "click": {"size": size(*e["size"])},
+                   "components": []}
+            if e["gated"]:
+                obj["active"] = False
+            path = self.add(e["cell"], obj, saved=e["gated"])
+            if e["gated"]:
+                self.gated.append(path)
+            if e.get("replaces"):
+                self.replaced.append("%s/%s" % (self.picture_path(e["cell"]), e["replaces"]))
+        else:
+            path = "%s/%s" % (self.picture_path(e["cell"]), e["name"])
+        obj["components"].append(c)
+        if e["kind"] == "zoom":
+            self.back_list[e["index"]] = path
+        return path
+
+
+def build_floor(key):
+    f = Floor(key)
+    for e in L.ENTRIES[key]:
+        path = f.entry(e)
+        if e["view"]:
+            view, col, row = f.cell_info[e["cell"]]
+            if e["kind"] == "move":
+                cell = [col + e["step"][0], row + e["step"][1]]
+            else:
+                cell = [col, row]
+            f.views.append({"view": e["view"], "parent": e["parent"], "entry": path, "cell": cell,
+                            "kind": e["kind"], "gated": e["gated"], "floor": key})
+    for tag, cell, at, sz in [L.SAVE_POINTS[key]] if key in L.SAVE_POINTS else []:
+        p = local(*at)
+        f.add(cell, {"name": "Guest Book", "pos": [p[0], p[1], 1], "click": {"size": size(*sz)},
+                     "components": [comp("SaveData", nowPosition=tag)]})
+    for floor, cell, at, sz, rows, gated in L.STAIRS:
+        if floor != key:
+            continue
+        p = local(*at)
+        name = "Stairs Up" if rows > 0 else "Stairs Down"
+        obj = {"name": name, "pos": [p[0], p[1], 0], "click": {"size": size(*sz)},
+               "components": [comp("StairTransition", moveY=rows, sfxNumber=85, sfxDelayTime1=0.2,
+                                   sfxDelayTime2=0.1)]}
+        if gated:
+            obj["active"] = False
+        path = f.add(cell, obj, saved=gated)
+        if gated:
+            f.gated.append(path)
+    for floor, index, name, cell, shown in L.BACK_EVENTS:
+        if floor != key:
+            continue
+        obj = {"name": name}
+        if name in L.BACK_EVENT_ART:
+            file, at, sz = L.BACK_EVENT_ART[name]
+            p = local(*at)
+            obj["pos"] = [p[0], p[1], 0]
+            obj["sprite"] = sprite("art/museum/" + file, sz[0], sz[1], 5)
+        if not shown:
+            obj["active"] = False
+        f.back_list[index] = f.add(cell, obj, saved=True)
+    FLOOR_EXTRAS.get(key, lambda f: None)(f)
+    f.saved.extend(p for p in f.replaced if p not in f.saved)
+    return f
+
+
+# ---- exhibits' fixed pieces that other systems drive ---------------------
+
+def storage_extras(f):
+    # The lift of the arrival: the cage door drawn closed and the same door
+    # raised, the two elevator leaves, and the wall in front of them.
+    lift = [
+        ("Cage Door Closed", "cage_door.svg", (960, 560), (335, 620), True),
+        ("Cage Door Raised", "cage_door.svg", (960, -60), (335, 620), False),
+        ("Lift Door Left", "elevator_door_left.svg", (876.25, 560), (168, 620), True),
+        ("Lift Door Right", "elevator_door_right.svg", (1043.75, 560), (168, 620), True),
+        ("Lift Frame", "elevator_frame.svg", (960, 540), (1920, 1080), True),
+    ]
+    for order, (name, file, at, sz, shown) in enumerate(lift):
+        p = local(*at)
+        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("storage", file), sz[0], sz[1], 2 + order)}
+        if not shown:
+            obj["active"] = False
+        f.add("Slot 1", obj)
+    p = local(680, 582)
+    f.add("Slot 2", {"name": "Stair Door Closed", "pos": [p[0], p[1], 0],
+                     "sprite": sprite(art("storage", "stair_door_closed.svg"), 244, 564, 2)}, saved=True)
+    p = local(605, 585)
+    f.add("Slot 2", {"name": "Stair Door Open", "active": False, "pos": [p[0], p[1], 0],
+                     "sprite": sprite(art("storage", "stair_door_open.svg"), 90, 590, 2)}, saved=True)
+
+
+def third_extras(f):
+    # The elevator: its doors hang from a holder at the doorway centre, one
+    # local unit a design pixel, as the ride moves them.
+    doors = {"name": "Doors", "pos": local(900, 560) + [0], "scale": [2, 2], "children": [
+        {"name": "Passenger", "active": False, "pos": [0, -45, 0],
+         "sprite": {"image": art("third", "elevator_character.svg"), "size": [220, 450], "order": 1}},
+        {"name": "Cage Door", "pos": [0, -4, 0],
+         "sprite": {"image": art("third", "elevator_cage_door.svg"), "size": [670, 662], "order": 2}},
+        {"name": "Header", "pos": [0, 450, 0],
+         "sprite": {"image": art("third", "elevator_header.svg"), "size": [810, 220], "order": 3}},
+        {"name": "Left Door", "pos": [-167.5, 0, 0],
+         "sprite": {"image": art("third", "elevator_door_left.svg"), "size": [335, 680], "order": 4}},
+        {"name": "Right Door", "pos": [167.5, 0, 0],
+         "sprite": {"image": art("third", "elevator_door_right.svg"), "size": [335, 680], "order": 4}},
+    ]}
+    f.add("Elevator", doors)
+    for name, file, at, sz, shown in [
+        ("Dial Needle", "elevator_dial_needle.svg", (870, 182), (100, 64), True),
+        ("Light 3", "elevator_light_3.svg", (740, 165), (80, 80), True),
+        ("Light 4", "elevator_light_4.svg", (1060, 165), (80, 80), False),
+        ("Reader Red", "elevator_reader_red.svg", (1390, 530), (36, 36), True),
+        ("Reader Green", "elevator_reader_green.svg", (1420, 530), (36, 36), False),
+    ]:
+        p = local(*at)
+        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("third", file), sz[0], sz[1], 5)}
+        if not shown:
+            obj["active"] = False
+        f.add("Elevator", obj)
+    for name, file, at, shown in [("Red", "reader_red.svg", (740, 300), True),
+                                  ("Green", "reader_green.svg", (940, 300), False)]:
+        p = local(*at)
+        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("third", file), 180, 180, 5)}
+        if not shown:
+            obj["active"] = False
+        f.add("Card Reader", obj)
+    el = "Third Floor/Elevator/Picture"
+    p = local(840, 540)
+    f.add("Card Reader", {"name": "Card Slot", "pos": [p[0], p[1], 0], "click": {"size": size(460, 120)},
+                          "components": [comp("ElevatorManager", nowPosition="Elevator Security Card Reader",
+                                              itemString="Staff Card", skipButton="Main Camera/Skip",
+                                              cardReaderlights=["Third Floor/Card Reader/Picture/Red",
+                                                                "Third Floor/Card Reader/Picture/Green",
+                                                                el + "/Reader Red", el + "/Reader Green"],
+                                              elevatorDoors=[el + "/Doors/Left Door", el + "/Doors/Right Door"],
+                                              cageDoor=el + "/Doors/Cage Door", character=el + "/Doors/Passenger")]})
+
+
+def fourth_extras(f):
+    for name, file, shown in [("Maintenance Door Shut", "cctv_door_closed.svg", True),
+                              ("Maintenance Door Opened", "cctv_door_open.svg", False)]:
+        p = local(1630, 535)
+        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("fourth", "cctv/" + file), 144, 574, 2)}
+        if not shown:
+            obj["active"] = False
+        f.add("CCTV Room", obj, saved=True)
+
+
+FLOOR_EXTRAS = {"storage": storage_extras, "third": third_extras, "fourth": fourth_extras}
+
+
+# ---- interface, hub and managers ----------------------------------------
+
+def overlay(name, image, order, color=None, click=True):
+    o = {"name": name, "active": False, "pos": [0, 0, 10], "sprite": {"image": image, "size": [CELL_W, CELL_H],
+                                                                     "order": order}}
+    if color:
+        o["sprite"]["color"] = color
+    if click:
+        o["click"] = {"size": [CELL_W, CELL_H]}
+    return o
+
+
+def arrow(name, image, at, sz, comps):
+    return {"name": name, "pos": [at[0], at[1], 0],
+            "sprite": sprite(image, sz[0], sz[1], 800, color=[1, 1, 1, 0]),
+            "click": {"size": size(sz[0] + 40, sz[1] + 40), "enabled": False}, "components": comps}
+
+
+def icon(name, image, at, comps, active=False):
+    p = local(*at)
+    o = {"name": name, "pos": [p[0], p[1], 10], "sprite": sprite(image, 110, 110, 650),
+         "click": {"size": size(110, 110)}, "components": comps}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def label(name, at, text_size, box, order, message=None, value=None, color="#f3ead8", font=None, align="center"):
+    p = local(*at)
+    t = {"size": text_size, "box": size(*box), "order": order, "color": color, "align": align}
+    if value is not None:
+        t["value"] = value
+    if font:
+        t["font"] = font
+    o = {"name": name, "pos": [p[0], p[1], 0], "text": t}
+    if message is not None:
+        o["components"] = [comp("OptionMessageLabel", textNumber=message)]
+    return o
+
+
+def inventory_from_fixture():
+    """The inventory bar on the camera, as the inventory fixture builds it."""
+    fixture = json.load(open(os.path.join(ROOT, "tests/fixtures/inventory_bar.json")))
+    camera = next(o for o in fixture["objects"] if o["name"] == "Main Camera")
+    inv = next(o for o in camera["children"] if o["name"] == "Inventory")
+    inv = json.loads(json.dumps(inv))
+    inv["active"] = False  # shown when a game begins
+    return inv
+
+
+def options_panel(langs):
+    """The options panel: languages, screen modes, volumes, links, quit and reset."""
+    P = "Main Camera/Options"
+    kids = [
+        {"name": "Backdrop", "sprite": sprite("art/ui/album/backdrop.svg", 1920, 1080, 950, color=[0, 0, 0, 0.6]),
+         "click": {"size": [CELL_W, CELL_H]}},
+        {"name": "Panel", "sprite": sprite("art/ui/options/panel.svg", 1500, 900, 951)},
+        label("Title", (960, 150), 56, (600, 80), 953, message=22),
+        label("Language Label", (380, 250), 34, (300, 60), 953, message=23, align="left"),
+    ]
+    for n in range(LANGUAGES):
+        c, r = n % 5, n // 5
+        at = (470 + 200 * c, 320 + 90 * r)
+        p = local(*at)
+        kids.append({"name": "Language %d" % n, "pos": [p[0], p[1], 0],
+                     "sprite": sprite("art/ui/options/language_button.svg", 180, 80, 952),
+                     "click": {"size": size(180, 80)},
+                     "components": [comp("ChangeLanguage", check=P + "/Language Check", languageNumber=n)],
+                     "children": [{"name": "Name", "text": {"size": 26, "box": size(170, 70), "order": 954,
+                                                            "color": "#f3ead8", "value": langs[n][1],
+                                                            "font": langs[n][0]}}]})
+    p = local(470, 320)
+    kids.append({"name": "Language Check", "pos": [p[0], p[1], 0],
+                 "sprite": sprite("art/ui/options/check.svg", 180, 80, 955)})
+    # Screen modes: the check mark's x is what the option file keeps.
+    kids.append(label("Screen Label", (380, 620), 34, (300, 60), 953, message=24, align="left"))
+    for i, (x, w, h, full, msg) in enumerate([(-450.5, 1920, 1080, True, 25), (-153.5, 1920, 1080, False, 37),
+                                              (76.5, 1600, 900, False, 37), (306.5, 1280, 720, False, 37)]):
+        kids.append({"name": "Screen %d" % i, "pos": [x, local(0, 690)[1], 0],
+                     "sprite": sprite("art/ui/options/language_button.svg", 180, 80, 952),
+                     "click": {"size": size(180, 80)},
+                     "components": [comp("ChangeResolution", steamManager="steamManager", check=P + "/Screen Check",
+                                         resolutionX=w, resolutionY=h, fullScreen=full)],
+                     "children": [{"name": "Name", "text": {"size": 22, "box": size(170, 70), "order": 954,
+                                                            "color": "#f3ead8",
+                                                            "value": "%d x %d" % (w, h)}}]})
+    kids.append({"name": "Screen Check", "pos": [-153.5, local(0, 690)[1], 0],
+                 "sprite": sprite("art/ui/options/check.svg", 180, 80, 955)})
+    kids.append({"name": "Screen Cover", "pos": [-72, local(0, 690)[1], 0],
+                 "sprite": sprite("art/ui/album/backdrop.svg", 430, 60, 956, color=[0.05, 0.06, 0.1, 0.85]),
+                 "click": {"size": size(430, 60)},
+                 "components": [comp("ChangeResolutionCover", steamManager="steamManager")]})
+    kids.append({"name": "Volume", "components": [comp("AudioVolumeUI")]})
+    for i, (name, vol, msg) in enumerate([("Master", "master", 26), ("Music", "bgm", 27), ("Effects", "sfx", 28)]):
+        y = 790 + 70 * i
+        kids.append(label(name + " Label", (560, y), 30, (300, 50), 953, message=msg, align="left"))
+        p = local(1010, y)
+        kids.append({"name": name, "pos": [p[0], p[1], 0],
+                     "sprite": sprite("art/ui/options/slider_track.svg", 620, 40, 952),
+                     "click": {"size": size(620, 50)},
+                     "components": [comp("OptionSlider", listener=P + "/Volume", volume=vol,
+                                         handle=P + "/%s/Handle" % name)],
+                     "children": [{"name": "Handle", "pos": [600, 0, 0],
+                                   "sprite": sprite("art/ui/options/slider_handle.svg", 60, 60, 953)}]})
+    for name, at, msg, comps in [
+        ("More Games", (1480, 300), 29, [comp("MoreGames", steamManager="steamManager")]),
+        ("Quit Button", (1480, 420), 30, [comp("Option_GameExit_Reset_Button", sure=P + "/Quit Box",
+                                               Yes=P + "/Quit Box/Yes", No=P + "/Quit Box/No")]),
+        ("Reset Button", (1480, 540), 31, [comp("Option_GameExit_Reset_Button", sure=P + "/Reset Box",
+                                                Yes=P + "/Reset Box/Yes", No=P + "/Reset Box/No")]),
+    ]:
+        p = local(*at)
+        kids.append({"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/ui/options/button.svg", 300, 110, 952),
+                     "click": {"size": size(300, 110)}, "components": comps,
+                     "children": [dict(label("Label", (960, 540), 30, (280, 90), 954, message=msg), pos=[0, 0, 0])]})
+    for box, question, yes_kind in [("Quit Box", 32, "exit"), ("Reset Box", 33, "reset")]:
+        def button(name, x, msg, c):
+            p = local(x, 600)
+            return {"name": name, "pos": [p[0] - 0, p[1] - local(0, 540)[1], 0],
+                    "sprite": sprite("art/ui/options/button.svg", 300, 110, 961),
+                    "click": {"size": size(300, 110)}, "components": [c],
+                    "children": [dict(label("Label", (960, 540), 30, (280, 90), 962, message=msg), pos=[0, 0, 0])]}
+        kids.append({"name": box, "active": False, "pos": [0, 0, -1],
+                     "sprite": sprite("art/ui/options/confirm_box.svg", 800, 400, 960),
+                     "children": [
+                         dict(label("Question", (960, 470), 32, (700, 160), 962, message=question),
+                              pos=[0, 140, 0]),
+                         button("Yes", 800, 34, comp("Option_GameExit_Reset_Yes_Button", **{yes_kind: True})),
+                         button("No", 1120, 35, comp("Option_GameExit_Reset_No_Button", sure=P + "/" + box,
+                                                     Yes=P + "/%s/Yes" % box, No=P + "/%s/No" % box)),
+                     ]})
+    p = local(1660, 140)
+    kids.append({"name": "Close", "pos": [p[0], p[1], 0], "sprite": sprite("art/ui/options/close.svg", 110, 110, 953),
+                 "click": {"size": size(110, 110)},
+                 "components": [comp("OptionExit", option=P, exitSure=P + "/Quit Box", resetSure=P + "/Reset Box")]})
+    return {"name": "Options", "active": False, "pos": [0, 0, 5], "children": kids}
+
+
+def album_panels():
+    """The photo album and its drawing panel, laid out as the album fixture does, with art."""
+    A = "Album"
+    album = {"name": "Album Panel", "active": False, "pos": [0, 0, 4], "children": [
+        {"name": "Backdrop", "sprite": sprite("art/ui/album/backdrop.svg", 1920, 1080, 955, color=[0, 0, 0, 0.75]),
+         "click": {"size": [CELL_W, CELL_H]}},
+        {"name": "Frame", "sprite": sprite("art/ui/album/panel.svg", 1800, 1000, 956)},
+        {"name": "Photo", "sprite": {"size": [1680, 1030], "order": 960}, "click": {"size": [1680, 1030]},
+         "components": [comp("AlbumPhotoClick", manager=A)]},
+        {"name": "Photo Draw", "sprite": {"size": [1680, 1030], "order": 961}},
+        {"name": "Counter", "pos": [0, -880, 0], "text": {"size": 36, "order": 962, "color": "#f3ead8"}},
+        {"name": "Prev", "pos": [-1250, 0, 0], "sprite": sprite("art/ui/album/arrow_left.svg", 110, 110, 962),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumArrow", manager=A, left=True)]},
+        {"name": "Next", "pos": [1250, 0, 0], "sprite": sprite("art/ui/album/arrow_right.svg", 110, 110, 962),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumArrow", manager=A, right=True)]},
+        {"name": "Delete", "pos": [700, -880, 0], "sprite": sprite("art/ui/album/delete.svg", 110, 110, 962),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumDelete", manager=A)]},
+        {"name": "Close", "pos": [1620, 880, 0], "sprite": sprite("art/ui/album/close.svg", 110, 110, 962),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumCloseButton", manager=A)]},
+    ]}
+    zoom = {"name": "Zoom Panel", "active": False, "pos": [0, 0, 3], "children": [
+        {"name": "Frame", "sprite": sprite("art/ui/album/zoom_panel.svg", 1840, 1060, 965),
+         "click": {"size": [CELL_W, CELL_H]}},
+        {"name": "Photo", "pos": [100, 0, 0], "sprite": {"size": [3020, 1850], "order": 970}},
+        {"name": "Draw", "pos": [100, 0, 0], "sprite": {"size": [3020, 1850], "order": 971}},
+        {"name": "Area", "pos": [100, 0, 0], "sprite": {"order": 972, "color": [1, 1, 1, 0]},
+         "click": {"size": [3020, 1850]}, "components": [comp("AlbumDrawArea", manager=A)]},
+        {"name": "Pen", "pos": [-1700, 500, 0], "sprite": sprite("art/ui/album/pen.svg", 110, 110, 974),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumDrawButton", manager=A)]},
+        {"name": "Eraser", "pos": [-1700, 200, 0], "sprite": sprite("art/ui/album/eraser.svg", 110, 110, 974),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumEraseButton", manager=A)]},
+        {"name": "Clear", "pos": [-1700, -100, 0], "sprite": sprite("art/ui/album/clear_all.svg", 110, 110, 974),
+         "click": {"size": [240, 240]}, "components": [comp("AlbumClearAllButton", manager=A)]},
+        {"name": "Pen Shadow", "active": False, "pos": [-1700, 500, 0],
+         "sprite": sprite("art/ui/album/tool_shadow.svg", 150, 150, 973)},
+        {"name": "Eraser Shadow", "active": False, "pos": [-1700, 200, 0],
+         "sprite": sprite("art/ui/album/tool_shadow.svg", 150, 150, 973)},
+        {"name": "Close", "pos": [1700, 900, 0], "sprite": sprite("art/ui/album/close.svg", 110, 110, 974),
+         "click": {"size": [240, 240]}, "components": [comp("ZoomCloseButton", manager=A)]},
+    ]}
+    return album, zoom
+
+
+def build_ui(floors, langs):
+    ui = [
+        {"name": "Message", "pos": [0, -860, 10], "text": {"size": 40, "box": [3300, 240], "order": 500,
+                                                           "color": "#f3ead8", "backing": "#0a0c14a0"}},
+        {"name": "Item Name", "pos": [1150, -980, 10], "text": {"size": 30, "box": [1200, 120], "order": 500,
+                                                                "align": "right", "color": "#e8d9a8"}},
+        {"name": "Middle Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 910,
+                                                            "color": [1, 1, 1, 0]}},
+        {"name": "End Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 910,
+                                                         "color": [1, 1, 1, 0]}},
+        overlay("Fade", "art/ui/black.svg", 900),
+        overlay("White Fade", "art/ui/white.svg", 900),
+        overlay("Red Fade", "art/ui/red.svg", 900),
+        overlay("Clear Flash", "art/ui/white.svg", 880, click=False),
+        overlay("Clear Flash Dark", "art/ui/white.svg", 880, color=[0, 0, 0, 1], click=False),
+        overlay("Camera Flash", "art/ui/white.svg", 990, click=False),
+        {"name": "Blink", "pos": [0, 0, 10], "children": [
+            overlay("Frame %d" % i, "art/ui/blink_%d.svg" % i, 940, click=False) for i in range(5)]},
+        {"name": "Screen Blink", "pos": [0, 0, 10], "children": [
+            overlay("Frame %d" % i, "art/ui/screen_blink_%d.svg" % i, 945, click=False) for i in range(5)]},
+        dict({"name": "Self Bubble", "active": False, "pos": local(330, 780) + [10],
+              "sprite": sprite("art/ui/bubble_self.svg", 420, 300, 800),
+              "children": [{"name": n, "active": False, "pos": [2, 16, 0],
+                            "sprite": sprite("art/ui/bubble_pic_%s.svg" % n.lower(), 160, 160, 801)}
+                           for n in ["Question", "Dark", "Heavy"]]}),
+        {"name": "Arrows", "pos": [0, 0, 10], "children": [
+            arrow("Top", "art/ui/arrow_top.svg", local(960, 65), (150, 110),
+                  [comp("ScreenArrow_Top", longFadePlace=L.LONG_FADE_VIEWS)]),
+            arrow("Back", "art/ui/arrow_back.svg", local(960, 1015), (150, 110),
+                  [dict(comp("ScreenArrow_Bottom", longFadePlace=L.LONG_FADE_VIEWS,
+                             elevatorManager="Third Floor/Card Reader/Picture/Card Slot",
+                             screenshotAlbumPanel="Main Camera/Album Panel"),
+                        **{f.meta["back_list"]: back_list(f) for f in floors.values()})]),
+            arrow("Left", "art/ui/arrow_left.svg", local(70, 540), (110, 150),
+                  [comp("ScreenArrow_Left", smoothMove=200, RightArrow="Main Camera/Arrows/Right")]),
+            arrow("Right", "art/ui/arrow_right.svg", local(1680, 540), (110, 150),
+                  [comp("ScreenArrow_Right", smoothMove=200, leftArrow="Main Camera/Arrows/Left")]),
+            arrow("Scroll Left", "art/ui/scroll_left.svg", local(80, 540), (90, 130),
+                  [comp("ScreenArrowScroll_Left", scrollShadow="Scroll Shadow", moveSpeed=-1920,
+                        anotherArrow="Main Camera/Arrows/Scroll Right")]),
+            arrow("Scroll Right", "art/ui/scroll_right.svg", local(1690, 540), (90, 130),
+                  [comp("ScreenArrowScroll_Right", scrollShadow="Scroll Shadow", moveSpeed=1920,
+                        anotherArrow="Main Camera/Arrows/Scroll Left")]),
+        ]},
+        dict({"name": "Skip", "active": False, "pos": [1150, -880, 10],
+              "sprite": sprite("art/ui/skip_button.svg", 180, 80, 961), "click": {"size": [360, 160]},
+              "components": [comp("ElevatorSkipButton", manager="Third Floor/Card Reader/Picture/Card Slot",
+                                  shadow="Main Camera/Skip/Armed",
+                                  text1=same_all_languages("Click again to skip the ride."),
+                                  text2=same_all_languages("Ride skipped."))],
+              "children": [{"name": "Armed", "active": False, "sprite": sprite("art/ui/skip_armed.svg", 210, 110, 960)}]}),
+        inventory_from_fixture(),
+        icon("Options Icon", "art/ui/icon_options.svg", (80, 70),
+             [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")]),
+        icon("Album Icon", "art/ui/icon_album.svg", (200, 70), [comp("AlbumIcon", manager="Album")]),
+        icon("Camera Icon", "art/ui/icon_camera.svg", (320, 70), [comp("CameraIcon", manager="Album")]),
+        options_panel(langs),
+    ]
+    ui.extend(album_panels())
+    camera = {"name": "Main Camera", "pos": [-7680, 0, -1000],
+              "components": [comp("Camera"), comp("CameraResolution")], "children": ui}
+    hub = comp("GameManager", text="Main Camera/Message", itemText="Main Camera/Item Name",
+               middleText="Main Camera/Middle Text", endText="Main Camera/End Text", clearTexts="@clear",
+               fade="Main Camera/Fade", whiteFade="Main Camera/White Fade", redFade="Main Camera/Red Fade",
+               gameClearFade="Main Camera/Clear Flash", gameClearFade_Dark="Main Camera/Clear Flash Dark",
+               blinkEffect=["Main Camera/Blink/Frame %d" % i for i in range(5)],
+               screenBlinkEffect=["Main Camera/Screen Blink/Frame %d" % i for i in range(5)],
+               selfBubble="Main Camera/Self Bubble",
+               selfBubbleImages=["Main Camera/Self Bubble/%s" % n for n in ["Question", "Dark", "Heavy"]],
+               steamManager="steamManager", saveNumber=1, scrollShadow="Scroll Shadow",
+               screenArrow=["Main Camera/Arrows/" + n for n in
+                            ["Top", "Back", "Left", "Right", "Scroll Left", "Scroll Right"]],
+               inventorys=["Main Camera/Inventory/Strip/Slot %d" % i for i in range(10)],
+               inventorys_choise=["Main Camera/Inventory/Strip/Slot %d Selected" % i for i in range(10)],
+               inventoryMove="Main Camera/Inventory/Strip",
+               inventoryArrows=["Main Camera/Inventory/To Page 2", "Main Camera/Inventory/To Page 1"])
+    for f in floors.values():
+        hub[f.meta["backdrops"]] = [f.backdrops[i] for i in range(len(f.backdrops))]
+    saved = {i: [] for i in range(4)}
+    for f in floors.values():
+        saved[f.meta["save_list"]].extend(f.saved)
+    data = comp("DataManager", languageCheck="Main Camera/Options/Language Check",
+                resolutionCheck="Main Camera/Options/Screen Check", steamManager="steamManager",
+                materSlider="Main Camera/Options/Master", bgmSlider="Main Camera/Options/Music",
+                sfxSlider="Main Camera/Options/Effects",
+                itemImage=["Main Camera/Inventory/Strip/" + n for n in ["Small Key", "Staff Card", "Old Coin"]],
+                inventoryArrow="Main Camera/Inventory/To Page 2",
+                **{"onOffObjects%d" % i: saved[i] for i in range(4)})
+    album, zoom = "Main Camera/Album Panel", "Main Camera/Zoom Panel"
+    manager = comp("ScreenshotAlbumManager", albumPanel=album, photoRenderer=album + "/Photo",
+                   albumDrawRenderer=album + "/Photo Draw", counterText=album + "/Counter",
+                   zoomPanel=zoom, zoomPhotoRenderer=zoom + "/Photo", zoomDrawRenderer=zoom + "/Draw",
+                   drawArea=zoom + "/Area", drawShadow=zoom + "/Pen Shadow", eraseShadow=zoom + "/Eraser Shadow",
+                   hideBeforeCapture=["Main Camera/Options Icon", "Main Camera/Album Icon", "Main Camera/Camera Icon",
+                                      "Main Camera/Inventory", "Main Camera/Arrows"],
+                   capsureSfx=17, deleteSfx=31, cameraLight="Main Camera/Camera Flash", flashFadeTime=0.5)
+    # The test switch: ways that the puzzles open later. Nothing in the game shows it.
+    gated = [p for f in floors.values() for p in f.gated]
+    debug = {"name": "Test Switch", "active": False,
+             "components": [comp("OnEnableObjectOnOff", onObjects=gated,
+                                 offObjects=[p for f in floors.values() for p in f.replaced])]}
+    objects = [
+        camera,
+        {"name": "GameManager", "components": [hub]},
+        {"name": "AudioManager", "components": [comp("AudioManager", sfxRoot="AudioManager/SFX",
+                                                     uiSfxRoot="AudioManager/UI SFX", bgmRoot="AudioManager/BGM")],
+         "children": [{"name": "SFX"}, {"name": "UI SFX"}, {"name": "BGM"}]},
+        {"name": "DataManager", "components": [data]},
+        {"name": "Album", "components": [manager]},
+        {"name": "steamManager"},
+        {"name": "Click Ripple", "components": [comp("MainCamera", clickEffect="Click Ripple/Ring")],
+         "children": [{"name": "Ring", "active": False,
+                       "sprite": {"image": "art/ui/click_ripple.svg", "size": [16, 16], "order": 990}}]},
+        {"name": "Scroll Shadow"},
+        debug,
+    ]
+    return {"comment": "The interface over every view, the hub and the managers. Generated by "
+                       "tools/scenes/build_museum.py: edit the layout, not this file.", "objects": objects}
+
+
+def back_list(f):
+    n = max(f.back_list) + 1 if f.back_list else 0
+    return [f.back_list.get(i) for i in range(n)]
+
+
+# ---- language and title screens -----------------------------------------
+
+def build_screens(langs):
+    S = "Screens"
+    check_path = "Main Camera/Options/Language Check"
+    option_langs = ["Main Camera/Options/Language %d" % n for n in range(LANGUAGES)]
+    lang_kids = [{"name": "Picture", "sprite": {"image": "art/museum/screens/language.svg",
+                                                "size": [CELL_W, CELL_H], "order": 0}},
+                 label("Heading", (960, 62), 52, (1400, 80), 20, message=50),
+                 label("Hint", (960, 1010), 28, (1400, 60), 20, message=52, color="#b8c2d8")]
+    for n in range(LANGUAGES):
+        x, y = [520, 960, 1400][n % 3], 300 + 110 * (n // 3)
+        p = local(x, y)
+        comps = [comp("ChangeLanguage", check=S + "/Language Screen/Check", languageNumber=n)]
+        if START_MENU:
+            comps.append(comp("DoubleClickToSelectInitialLanguage", optionCheck=check_path,
+                              optionLanguages=option_langs, menuFade=S + "/Title Screen/Menu Fade"))
+        lang_kids.append({"name": "Language %d" % n, "pos": [p[0], p[1], 0],
+                          "sprite": sprite("art/museum/screens/lang_button.svg", 392, 92, 10),
+                          "click": {"size": size(380, 80)}, "components": comps,
+                          "children": [{"name": "Name", "text": {"size": 32, "box": size(330, 60), "order": 12,
+                                                                 "color": "#f3ead8", "value": langs[n][1],
+                                                                 "font": langs[n][0]}}]})
+    p = local(520, 300)
+    lang_kids.append({"name": "Check", "pos": [p[0], p[1], 0], "children": [
+        {"name": "Mark", "pos": [-320, 0, 0], "sprite": sprite("art/museum/screens/lang_check.svg", 60, 60, 13)}]})
+    p = local(960, 870)
+    confirm = {"name": "Confirm", "pos": [p[0], p[1], 0],
+               "sprite": sprite("art/museum/screens/lang_confirm.svg", 312, 96, 10),
+               "click": {"size": size(300, 84)}, "components": [],
+               "children": [dict(label("Label", (960, 540), 36, (280, 70), 12, message=51), pos=[0, 0, 0])]}
+    if START_MENU:
+        confirm["components"].append(comp("StartLanguageExit", optionCheck=check_path, optionLanguages=option_langs,
+                                          menuFade=S + "/Title Screen/Menu Fade"))
+    lang_kids.append(confirm)
+    language = {"name": "Language Screen", "pos": [-2 * CELL_W, 0, 0], "children": lang_kids,
+                "components": [comp("DoesSaveExist", menuFade=S + "/Title Screen/Menu Fade",
+                                    steamManager="steamManager")]}
+
+    def plate(name, y, image, message, comps):
+        p = local(960, y)
+        return {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/museum/screens/" + image, 432, 108, 10),
+                "click": {"size": size(420, 96)}, "components": comps,
+                "children": [dict(label("Label", (960, 540), 40, (380, 80), 12, message=message), pos=[0, 0, 0])]}
+    play = []
+    if START_MENU:
+        lift = "Storage Room/Slot 1/Picture/"
+        play.append(comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
+                         elevatorDoors=[lift + "Lift Door Left", lift + "Lift Door Right"],
+                         onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
+                                    "Main Camera/Camera Icon"]))
+    title_kids = [
+        {"name": "Picture", "sprite": {"image": "art/museum/screens/title.svg", "size": [CELL_W, CELL_H], "order": 0}},
+        label("Title", (960, 450), 120, (1200, 180), 12, value="Nocturne", color="#f6ecd2"),
+        plate("Play", 620, "button_play.svg", 48, play),
+        plate("Quit", 750, "button_quit.svg", 49, [comp("GameQuit")] if START_MENU else []),
+        dict(icon("Options", "art/ui/icon_options.svg", (80, 70),
+                  [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")],
+                  active=True), pos=local(80, 70) + [0]),
+        {"name": "Menu Fade", "active": False,
+         "sprite": sprite("art/museum/screens/menu_fade.svg", 1920, 1080, 890),
+         "components": [comp("OnEnableObjectFadeInOut", fadeOut=True, fadeObject=S + "/Title Screen/Menu Fade",
+                             fadeTime=1.5)]},
+    ]
+    title = {"name": "Title Screen", "pos": [-CELL_W, 0, 0], "children": title_kids,
+             "components": [comp("StartBGM", bgmNumber=0)]}
+    return {"comment": "The first-run language screen and the title screen. Generated by "
+                       "tools/scenes/build_museum.py.", "objects": [{"name": S, "children": [language, title]}]}
+
+
+# ---- writing -------------------------------------------------------------
+
+def languages():
+    order = json.load(open(os.path.join(ROOT, "assets/lang/languages.json")))["order"]
+    return [(code, json.load(open(os.path.join(ROOT, "assets/lang/%s.json" % code)))["name"]) for code in order]
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as fh:
+        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def main():
+    langs = languages()
+    floors = {key: build_floor(key) for key in L.FLOORS}
+    write(os.path.join(OUT, "museum/ui.json"), build_ui(floors, langs))
+    write(os.path.join(OUT, "museum/screens.json"), build_screens(langs))
+    for key, f in floors.items():
+        write(os.path.join(OUT, "museum/%s.json" % key),
+              {"comment": "%s: every cell with its picture and the ways into its close-ups. Generated by "
+                          "tools/scenes/build_museum.py." % f.root,
+               "objects": [{"name": f.root, "children": list(f.cells.values())}]})
+    write(os.path.join(OUT, "museum.json"),
+          {"comment": "The museum. Generated by tools/scenes/build_museum.py.",
+           "include": ["museum/%s.json" % k for k in list(L.FLOORS) + ["screens", "ui"]]})
+    write(os.path.join(OUT, "game.json"), {"comment": "The game's scene: the museum.", "include": ["museum.json"]})
+    views = [v for f in floors.values() for v in f.views]
+    write(os.path.join(OUT, "museum/views.json"),
+          {"comment": "Every named view: its camera cell, the view it is entered from and the click that "
+                      "enters it. Read by the walk test; not a scene file.",
+           "test_switch": "Test Switch", "views": views})
+    print("museum: %d cells, %d ways in, %d saved objects, start menu %s" % (
+        sum(len(f.cells) for f in floors.values()), len(views), sum(len(f.saved) for f in floors.values()),
+        "on" if START_MENU else "not yet registered"))
+
+
+if __name__ == "__main__":
+    main()
