@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/files.h"
@@ -127,6 +130,75 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
         failed_[path] = true;
         return nullptr;
     }
+    SDL_Texture* t = upload(key, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+const std::string* Images::svgSource(const std::string& path) {
+    auto it = svgText_.find(path);
+    if (it != svgText_.end()) return &it->second;
+    std::string text;
+    if (!files::readText(files::join(files::assetsDir(), path), text)) return nullptr;
+    return &(svgText_[path] = std::move(text));
+}
+
+namespace {
+// The root <svg> tag of `src` with its width, height and viewBox replaced.
+bool cropSvg(const std::string& src, float u0, float v0, float u1, float v1, int w, int h, std::string& out) {
+    size_t open = src.find("<svg");
+    if (open == std::string::npos) return false;
+    size_t close = src.find('>', open);
+    if (close == std::string::npos) return false;
+    std::string tag = src.substr(open, close - open);
+    auto attr = [&](const char* name, std::string& value) {
+        std::string key = std::string(" ") + name + "=\"";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) return false;
+        size_t from = at + key.size(), to = tag.find('"', from);
+        if (to == std::string::npos) return false;
+        value = tag.substr(from, to - from);
+        tag.erase(at, to + 1 - at);
+        return true;
+    };
+    std::string vb, ws, hs;
+    bool hasVb = attr("viewBox", vb);
+    bool hasW = attr("width", ws), hasH = attr("height", hs);
+    float bx = 0, by = 0, bw = 0, bh = 0;
+    if (hasVb) {
+        for (char& c : vb) if (c == ',') c = ' ';
+        if (std::sscanf(vb.c_str(), "%f %f %f %f", &bx, &by, &bw, &bh) != 4) return false;
+    } else if (hasW && hasH) {
+        bw = std::strtof(ws.c_str(), nullptr);
+        bh = std::strtof(hs.c_str(), nullptr);
+    }
+    if (bw <= 0 || bh <= 0) return false;
+    char buf[200];
+    std::snprintf(buf, sizeof buf, " width=\"%d\" height=\"%d\" viewBox=\"%g %g %g %g\" preserveAspectRatio=\"none\"", w, h,
+                  bx + u0 * bw, by + v0 * bh, (u1 - u0) * bw, (v1 - v0) * bh);
+    tag.insert(4, buf);
+    out = src.substr(0, open) + tag + src.substr(close);
+    return true;
+}
+}  // namespace
+
+SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float u1, float v1, int pw, int ph) {
+    pw = std::clamp(pw, 1, 8192);
+    ph = std::clamp(ph, 1, 8192);
+    char key[400];
+    std::snprintf(key, sizeof key, "%s#%.4f,%.4f,%.4f,%.4f@%dx%d", path.c_str(), u0, v0, u1, v1, pw, ph);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        touch(key, it->second);
+        return it->second.tex;
+    }
+    if (failed_.count(path)) return nullptr;
+    const std::string* src = svgSource(path);
+    std::string cropped;
+    if (!src || !cropSvg(*src, u0, v0, u1, v1, pw, ph, cropped)) return get(path, pw, ph);
+    SDL_RWops* rw = SDL_RWFromConstMem(cropped.data(), int(cropped.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) return get(path, pw, ph);
     SDL_Texture* t = upload(key, s);
     SDL_FreeSurface(s);
     return t;

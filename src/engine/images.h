@@ -17,7 +17,7 @@ namespace eng {
 
 class Images {
 public:
-    explicit Images(SDL_Renderer* r, size_t budgetBytes = 384u << 20);
+    explicit Images(SDL_Renderer* r, size_t budgetBytes = 256u << 20);
     ~Images();
     Images(const Images&) = delete;
     Images& operator=(const Images&) = delete;
@@ -25,6 +25,13 @@ public:
     // A texture of `path` (relative to the assets folder, or "mem:NAME")
     // good for drawing at about pixelW x pixelH. Null if it cannot be read.
     SDL_Texture* get(const std::string& path, int pixelW, int pixelH);
+    // A texture of one part of an SVG — (u0, v0) to (u1, v1) as fractions of the
+    // picture, v from the top — rasterised at pixelW x pixelH. For art shown far
+    // larger than the screen (close-ups), so only what shows is rasterised.
+    SDL_Texture* getPart(const std::string& path, float u0, float v0, float u1, float v1, int pixelW, int pixelH);
+    static bool isSvg(const std::string& path) {
+        return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    }
     // Images made at run time (photos, drawings). The cache takes the surface.
     void setSurface(const std::string& memName, SDL_Surface* s);
     void forget(const std::string& path);
@@ -53,6 +60,8 @@ private:
     std::map<std::string, Entry> entries_;
     std::map<std::string, SDL_Surface*> memory_;
     std::map<std::string, bool> failed_;
+    std::map<std::string, std::string> svgText_;  // SVG sources kept for cropping
+    const std::string* svgSource(const std::string& path);
     // Per SVG: the exact size asked for last and how many draws in a row asked it.
     std::map<std::string, std::pair<std::pair<int, int>, int>> steady_;
     std::list<std::string> lru_;

@@ -53,15 +53,32 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
             if (centre.x + rad < clip.x || centre.x - rad > clip.x + clip.w || centre.y + rad < clip.y ||
                 centre.y - rad > clip.y + clip.h)
                 continue;
-            SDL_Texture* tex = images_.get(s.image(), int(std::ceil(pw)), int(std::ceil(ph)));
+            SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+            int flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+            bool upright = std::fabs(angle) < 0.01f;
+            SDL_Texture* tex = nullptr;
+            if (upright && Images::isSvg(s.image()) && (pw > clip.w * 1.25f || ph > clip.h * 1.25f)) {
+                // Art zoomed far beyond the screen: rasterise only the part that shows.
+                float x0 = std::max(dst.x, float(clip.x)), y0 = std::max(dst.y, float(clip.y));
+                float x1 = std::min(dst.x + pw, float(clip.x + clip.w)), y1 = std::min(dst.y + ph, float(clip.y + clip.h));
+                if (x1 <= x0 || y1 <= y0) continue;
+                constexpr float kGrid = 1024.0f;  // crops snap to 1/1024 of the picture, so a still view reuses its texture
+                float u0 = std::floor((x0 - dst.x) / pw * kGrid) / kGrid, u1 = std::ceil((x1 - dst.x) / pw * kGrid) / kGrid;
+                float v0 = std::floor((y0 - dst.y) / ph * kGrid) / kGrid, v1 = std::ceil((y1 - dst.y) / ph * kGrid) / kGrid;
+                SDL_FRect part{dst.x + u0 * pw, dst.y + v0 * ph, (u1 - u0) * pw, (v1 - v0) * ph};
+                // A mirrored sprite shows the mirrored part of the picture.
+                float pu0 = flip ? 1.0f - u1 : u0, pu1 = flip ? 1.0f - u0 : u1;
+                tex = images_.getPart(s.image(), pu0, v0, pu1, v1, int(std::ceil(part.w)), int(std::ceil(part.h)));
+                dst = part;
+            } else {
+                tex = images_.get(s.image(), int(std::ceil(pw)), int(std::ceil(ph)));
+            }
             if (!tex) continue;
             Color c = s.color();
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
             SDL_SetTextureAlphaMod(tex, to8(c.a));
             SDL_SetTextureBlendMode(tex, images_.opaque(tex) && to8(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-            int flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-            if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &dst);
+            if (upright && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &dst);
             else SDL_RenderCopyExF(r_, tex, nullptr, &dst, -angle, nullptr, SDL_RendererFlip(flip));
         } else {
             const TextLabel& t = *o.text();
