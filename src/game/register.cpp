@@ -15,6 +15,11 @@ void registerInteractionComponents(eng::ComponentRegistry& r);
 void registerPersistenceComponents(eng::ComponentRegistry& r);
 void registerAlbumComponents(eng::ComponentRegistry& r);
 void registerStartMenuComponents(eng::ComponentRegistry& r);
+void registerBoxWorldComponents(eng::ComponentRegistry& r);
+void registerBacchusLoupeComponents(eng::ComponentRegistry& r);
+void registerStorageExhibitComponents(eng::ComponentRegistry& r);
+void registerFirstFloorExhibitComponents(eng::ComponentRegistry& r);
+void registerStaffRoomExhibitComponents(eng::ComponentRegistry& r);
 
 void registerComponents() {
     auto& r = eng::ComponentRegistry::global();
@@ -30,6 +35,11 @@ void registerComponents() {
     registerPersistenceComponents(r);
     registerAlbumComponents(r);
     registerStartMenuComponents(r);
+    registerBoxWorldComponents(r);
+    registerBacchusLoupeComponents(r);
+    registerStorageExhibitComponents(r);
+    registerFirstFloorExhibitComponents(r);
+    registerStaffRoomExhibitComponents(r);
     registerDemoComponents(r);
 }
 
