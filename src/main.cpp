@@ -1,5 +1,7 @@
-// Nocturne: the desktop program. `nocturne --scene FILE` opens a test scene
-// (a fixture under tests/fixtures, say) instead of the game, for developers.
+// Nocturne: the desktop program, and built with NOCTURNE_TOUCH the touch
+// build (no desktop-store manager; touch drives the pointer). `--scene FILE`
+// opens a test scene (a fixture under tests/fixtures, say) instead of the
+// game, for developers.
 #include <filesystem>
 #include <string>
 
@@ -8,6 +10,9 @@
 
 int main(int argc, char** argv) {
     game::GameOptions options;
+#ifdef NOCTURNE_TOUCH
+    options.mobile = true;
+#endif
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--scene") {
             std::error_code ec;

@@ -42,6 +42,7 @@ bool App::init(const AppConfig& cfg) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger on a touch screen is the pointer
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::warn(std::string("SDL cannot start: ") + SDL_GetError());
         return false;
