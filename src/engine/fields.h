@@ -29,7 +29,20 @@ class Object;
 class StringTables;
 
 // What a field's value means, so the scene check can test it against the game's tables.
-enum class FieldTag { None, Message, Sound, Music, View, Item };
+//   Message   int, a message number: it exists in every language (0 = none).
+//   Sound     int, a sound effect number with a clip (0 = none).   Music: a music number with a clip.
+//   Item      string, an item key.
+//   View      string or string[]: a view name the component TESTS against the hub's nowPosition
+//             ("" = a main view, always fine). It must be a view of the world: a name some
+//             ViewSet field sets, a name of the Back table or a name a sequence sets in code.
+//   ViewSet   string: a view name the component SETS (it takes the player there).
+//   Switched  object or object[]: objects the component shows or hides for good, as puzzle
+//             state; each must be in a Saved list. A bool tagged Switched means "when true,
+//             the component hides or shows its own object". Not for interface objects (fades,
+//             bubbles, arrows, panels, hover and press highlights): see docs/engine.md.
+//   Saved     object[]: a list whose objects' active flags the save keeps.
+//   Clip      string: a sound file under assets/ ("" = none).
+enum class FieldTag { None, Message, Sound, Music, View, Item, ViewSet, Switched, Saved, Clip };
 
 // A string given once per language: either inline (one entry per language)
 // or "@key", looked up in every language's string table.
@@ -66,6 +79,7 @@ struct FieldInfo {
     FieldTag tag = FieldTag::None;
     std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string&)> set;
     std::function<nlohmann::json(const Component&)> get;  // the value as JSON (plain types only)
+    std::function<std::vector<Object*>(const Component&)> objects;  // object and object[] fields only
     std::function<void(Component&, const Component&)> copy;  // dst = src, for copies of objects
     // Object references through a mapping (copies point into their own subtree).
     std::function<void(Component&, const std::function<Object*(Object*)>&)> remap;
@@ -154,10 +168,12 @@ public:
                 auto& v = static_cast<T&>(c).*member;
                 v = map(v);
             };
+            f.objects = [member](const Component& c) { return std::vector<Object*>{static_cast<const T&>(c).*member}; };
         } else if constexpr (std::is_same_v<V, std::vector<Object*>>) {
             f.remap = [member](Component& c, const std::function<Object*(Object*)>& map) {
                 for (auto& v : static_cast<T&>(c).*member) v = map(v);
             };
+            f.objects = [member](const Component& c) { return static_cast<const T&>(c).*member; };
         }
         list_.push_back(std::move(f));
         return *this;

@@ -1,7 +1,10 @@
 // nocturne-check [SCENE ...]: loads scene files (default: the game's scene)
 // and reports every fault: unreadable files, unknown fields, unresolved
 // references, texts missing in a language, message and sound numbers that do
-// not exist. Prints one summary line; exits 1 on any fault.
+// not exist, tested view names that are no view of the world, switched objects
+// in no saved list, clip files that are missing (scene_rules.h). Prints one
+// summary line; exits 1 on any fault.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -17,7 +20,10 @@
 #include "engine/scene_loader.h"
 #include "engine/strings.h"
 #include "engine/text.h"
+#include "game/navigation/back_table.h"
+#include "game/navigation/sequence_views.h"
 #include "game/register.h"
+#include "scene_rules.h"
 
 namespace {
 
@@ -91,7 +97,11 @@ int main(int argc, char** argv) {
                 if (!v.is_string() || !eng::files::exists(eng::files::join(assets, "audio/" + v.get<std::string>())))
                     faults.push_back("audio/clips.json: " + std::string(kind) + " " + k + " has no clip file");
 
-    size_t objects = 0, components = 0, refs = 0;
+    // The view names the game's code knows: the Back table and the sequences.
+    std::vector<std::string> knownViews = game::back::viewNames();
+    knownViews.insert(knownViews.end(), game::sequenceViews().begin(), game::sequenceViews().end());
+
+    size_t objects = 0, components = 0, refs = 0, views = 0, switched = 0, clipsChecked = 0;
     for (auto& file : scenes) {
         eng::Scene scene;
         eng::LoadResult r = eng::loadScene(scene, assets, file, &strings);
@@ -99,6 +109,13 @@ int main(int argc, char** argv) {
         std::vector<eng::Object*> all;
         walk(scene.root(), all);
         objects += all.size() - 1;
+        check::TaggedValues tagged;
+        check::collectObject(scene.root(), file, tagged);
+        std::set<std::string> world = check::worldViews(tagged, knownViews);
+        views = std::max(views, world.size());
+        for (const auto& rule : {check::viewFaults(tagged, world), check::switchFaults(tagged, &switched),
+                                 check::clipFaults(tagged, assets, &clipsChecked)})
+            for (auto& fault : rule) faults.push_back(fault);
         for (eng::Object* o : all) {
             for (auto& c : o->components()) {
                 ++components;
@@ -127,8 +144,9 @@ int main(int argc, char** argv) {
     }
     for (auto& f : faults) std::printf("%s\n", f.c_str());
     std::printf("scene check: %zu scene files, %zu objects, %zu components, %zu references, %zu languages, %zu messages, "
-                "%zu texts checked for glyphs, %zu sound effects, %zu music clips, %zu faults\n",
+                "%zu texts checked for glyphs, %zu sound effects, %zu music clips, %zu views, %zu switched objects checked, "
+                "%zu clips checked, %zu faults\n",
                 scenes.size(), objects, components, refs, strings.languageCount(), allMessages.size(),
-                glyphChecked, sfx.size(), bgm.size(), faults.size());
+                glyphChecked, sfx.size(), bgm.size(), views, switched, clipsChecked, faults.size());
     return faults.empty() ? 0 : 1;
 }

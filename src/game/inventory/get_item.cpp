@@ -17,20 +17,20 @@ void showFailureBubbles(const std::vector<Object*>& bubbles, bool selfBubble, in
 
 void GetItem::declare(eng::Fields<GetItem>& f) {
     f.add("useItem", &GetItem::useItem);
-    f.add("activeOffGameObject", &GetItem::activeOffGameObject);
+    f.add("activeOffGameObject", &GetItem::activeOffGameObject, eng::FieldTag::Switched);
     f.add("printItemString", &GetItem::printItemString);
     f.add("needItemString", &GetItem::needItemString, eng::FieldTag::Item);
     f.add("itemName", &GetItem::itemName);
     f.add("playSFX", &GetItem::playSFX);
     f.add("sfxNumber", &GetItem::sfxNumber, eng::FieldTag::Sound);
     f.add("itemImage", &GetItem::itemImage);
-    f.add("onObjects", &GetItem::onObjects);
-    f.add("offObjects", &GetItem::offObjects);
+    f.add("onObjects", &GetItem::onObjects, eng::FieldTag::Switched);
+    f.add("offObjects", &GetItem::offObjects, eng::FieldTag::Switched);
     f.add("falseTextNumber", &GetItem::falseTextNumber, eng::FieldTag::Message);
     f.add("falseStringTime", &GetItem::falseStringTime);
     f.add("falseSFXNumber", &GetItem::falseSFXNumber, eng::FieldTag::Sound);
-    f.add("falseOnObjects", &GetItem::falseOnObjects);
-    f.add("falseOffObjects", &GetItem::falseOffObjects);
+    f.add("falseOnObjects", &GetItem::falseOnObjects, eng::FieldTag::Switched);
+    f.add("falseOffObjects", &GetItem::falseOffObjects, eng::FieldTag::Switched);
     f.add("bubbles", &GetItem::bubbles);
     f.add("selfBubble", &GetItem::selfBubble);
     f.add("selfBubbleImageNumber", &GetItem::selfBubbleImageNumber);

@@ -11,13 +11,13 @@ void UseItem::declare(eng::Fields<UseItem>& f) {
     f.add("trueSoundNumber", &UseItem::trueSoundNumber, eng::FieldTag::Sound);
     f.add("trueTextNumber", &UseItem::trueTextNumber, eng::FieldTag::Message);
     f.add("trueTextTime", &UseItem::trueTextTime);
-    f.add("trueOnObjects", &UseItem::trueOnObjects);
-    f.add("trueOffObjects", &UseItem::trueOffObjects);
+    f.add("trueOnObjects", &UseItem::trueOnObjects, eng::FieldTag::Switched);
+    f.add("trueOffObjects", &UseItem::trueOffObjects, eng::FieldTag::Switched);
     f.add("falseSoundNumber", &UseItem::falseSoundNumber, eng::FieldTag::Sound);
     f.add("falseTextNumber", &UseItem::falseTextNumber, eng::FieldTag::Message);
     f.add("falseTextTime", &UseItem::falseTextTime);
-    f.add("falseOnObjects", &UseItem::falseOnObjects);
-    f.add("falseOffObjects", &UseItem::falseOffObjects);
+    f.add("falseOnObjects", &UseItem::falseOnObjects, eng::FieldTag::Switched);
+    f.add("falseOffObjects", &UseItem::falseOffObjects, eng::FieldTag::Switched);
     f.add("bubbles", &UseItem::bubbles);
     f.add("selfBubble", &UseItem::selfBubble);
     f.add("selfBubbleImageNumber", &UseItem::selfBubbleImageNumber);

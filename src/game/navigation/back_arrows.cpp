@@ -25,7 +25,7 @@ float backFadeTime(const std::vector<std::string>& longFadePlace, const std::str
 }
 
 void ScreenArrow_Bottom::declare(eng::Fields<ScreenArrow_Bottom>& f) {
-    f.add("longFadePlace", &ScreenArrow_Bottom::longFadePlace);
+    f.add("longFadePlace", &ScreenArrow_Bottom::longFadePlace, eng::FieldTag::View);
     f.add("storageRoomObjects", &ScreenArrow_Bottom::storageRoomObjects);
     f.add("exhibition1stFloorObjects", &ScreenArrow_Bottom::exhibition1stFloorObjects);
     f.add("exhibition2ndFloorObjects", &ScreenArrow_Bottom::exhibition2ndFloorObjects);
@@ -107,7 +107,7 @@ eng::Routine ScreenArrow_Bottom::FlyPigeon1() {
     gm->ScreenArrowMiddle();
 }
 
-void ScreenArrow_Top::declare(eng::Fields<ScreenArrow_Top>& f) { f.add("longFadePlace", &ScreenArrow_Top::longFadePlace); }
+void ScreenArrow_Top::declare(eng::Fields<ScreenArrow_Top>& f) { f.add("longFadePlace", &ScreenArrow_Top::longFadePlace, eng::FieldTag::View); }
 
 void ScreenArrow_Top::update() {
     const eng::Input& in = scene().input();

@@ -1,6 +1,8 @@
 // The rows of both Back tables, in the order they are looked up.
 #include "game/navigation/back_table.h"
 
+#include <algorithm>
+
 namespace game::back {
 
 namespace {
@@ -143,6 +145,15 @@ const Row* findRow(const std::vector<Row>& rows, const std::string& from) {
     for (const Row& r : rows)
         if (from == r.from) return &r;
     return nullptr;
+}
+
+std::vector<std::string> viewNames() {
+    std::vector<std::string> out;
+    for (const auto* rows : {&longFadeRows(), &shortFadeRows()})
+        for (const Row& r : *rows)
+            for (const char* name : {r.from, r.to})
+                if (*name && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    return out;
 }
 
 const char* listName(List l) {

@@ -44,6 +44,8 @@ struct Row {
 const std::vector<Row>& longFadeRows();   // Back with the 1-second fade
 const std::vector<Row>& shortFadeRows();  // Back with the 0.15-second fade
 const Row* findRow(const std::vector<Row>& rows, const std::string& from);
+// Every view name the two tables know, as a row's view or as its parent ("" left out).
+std::vector<std::string> viewNames();
 
 const char* listName(List l);
 const char* backdropName(Backdrop b);

@@ -16,7 +16,7 @@ void CameraMove::declare(eng::Fields<CameraMove>& f) {
     f.add("bgmChange", &CameraMove::bgmChange);
     f.add("bgmNumber", &CameraMove::bgmNumber, FieldTag::Music);
     f.add("nowPosition", &CameraMove::nowPosition, FieldTag::View);
-    f.add("changePosition", &CameraMove::changePosition, FieldTag::View);
+    f.add("changePosition", &CameraMove::changePosition, FieldTag::ViewSet);
     f.add("moveX", &CameraMove::moveX);
     f.add("moveY", &CameraMove::moveY);
     f.add("Arrow_Bottom1_Middle2_Top3_None4", &CameraMove::Arrow_Bottom1_Middle2_Top3_None4);
@@ -58,7 +58,7 @@ void CameraMove::TextStep() {
 
 void CameraMoveTargetPos::declare(eng::Fields<CameraMoveTargetPos>& f) {
     f.add("nowPosition", &CameraMoveTargetPos::nowPosition, FieldTag::View);
-    f.add("changePosition", &CameraMoveTargetPos::changePosition, FieldTag::View);
+    f.add("changePosition", &CameraMoveTargetPos::changePosition, FieldTag::ViewSet);
     f.add("resetBackground", &CameraMoveTargetPos::resetBackground);
     f.add("targetX", &CameraMoveTargetPos::targetX);
     f.add("targetY", &CameraMoveTargetPos::targetY);

@@ -27,7 +27,7 @@ void CameraZoom::declare(eng::Fields<CameraZoom>& f) {
     f.add("colliderOff", &CameraZoom::colliderOff);
     f.add("backGround", &CameraZoom::backGround);
     f.add("nowPosition", &CameraZoom::nowPosition, FieldTag::View);
-    f.add("changePosition", &CameraZoom::changePosition, FieldTag::View);
+    f.add("changePosition", &CameraZoom::changePosition, FieldTag::ViewSet);
     f.add("autoSort", &CameraZoom::autoSort);
     f.add("autoSortAddX", &CameraZoom::autoSortAddX);
     f.add("autoSortAddY", &CameraZoom::autoSortAddY);
@@ -74,7 +74,7 @@ void CameraZoom::Zoom() {
 void CameraZoomScroolShadow::declare(eng::Fields<CameraZoomScroolShadow>& f) {
     f.add("colliderOff", &CameraZoomScroolShadow::colliderOff);
     f.add("nowPosition", &CameraZoomScroolShadow::nowPosition, FieldTag::View);
-    f.add("changePosition", &CameraZoomScroolShadow::changePosition, FieldTag::View);
+    f.add("changePosition", &CameraZoomScroolShadow::changePosition, FieldTag::ViewSet);
     f.add("backGround", &CameraZoomScroolShadow::backGround);
     f.add("moveX", &CameraZoomScroolShadow::moveX);
     f.add("moveY", &CameraZoomScroolShadow::moveY);

@@ -24,10 +24,10 @@ void DataManager::declare(eng::Fields<DataManager>& f) {
     f.add("bgmSlider", &DataManager::bgmSlider);
     f.add("sfxSlider", &DataManager::sfxSlider);
     f.add("fileName", &DataManager::fileName);
-    f.add("onOffObjects0", &DataManager::onOffObjects0);
-    f.add("onOffObjects1", &DataManager::onOffObjects1);
-    f.add("onOffObjects2", &DataManager::onOffObjects2);
-    f.add("onOffObjects3", &DataManager::onOffObjects3);
+    f.add("onOffObjects0", &DataManager::onOffObjects0, eng::FieldTag::Saved);
+    f.add("onOffObjects1", &DataManager::onOffObjects1, eng::FieldTag::Saved);
+    f.add("onOffObjects2", &DataManager::onOffObjects2, eng::FieldTag::Saved);
+    f.add("onOffObjects3", &DataManager::onOffObjects3, eng::FieldTag::Saved);
     f.add("itemImage", &DataManager::itemImage);
     f.add("inventoryArrow", &DataManager::inventoryArrow);
 }

@@ -11,7 +11,7 @@ namespace game {
 
 void GamePlay::declare(eng::Fields<GamePlay>& f) {
     f.add("fast", &GamePlay::fast);
-    f.add("fastNowPosition", &GamePlay::fastNowPosition, eng::FieldTag::View);
+    f.add("fastNowPosition", &GamePlay::fastNowPosition, eng::FieldTag::ViewSet);
     f.add("fastMovePosX", &GamePlay::fastMovePosX);
     f.add("fastMovePosY", &GamePlay::fastMovePosY);
     f.add("fastArrow_Bottom1_Middle2_Top3_None4", &GamePlay::fastArrow_Bottom1_Middle2_Top3_None4);

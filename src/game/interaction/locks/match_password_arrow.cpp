@@ -19,7 +19,7 @@ eng::Object* DialArrowSettings::strip() const {
 void MatchPasswordArrow::declare(eng::Fields<MatchPasswordArrow>& f) {
     DialArrowSettings::declare(f);
     f.add("nowPosition", &MatchPasswordArrow::nowPosition, eng::FieldTag::View);
-    f.add("clearChangePosition", &MatchPasswordArrow::clearChangePosition, eng::FieldTag::View);
+    f.add("clearChangePosition", &MatchPasswordArrow::clearChangePosition, eng::FieldTag::ViewSet);
     f.add("clearArrow_1Bottom_2Middle_3Top", &MatchPasswordArrow::clearArrow_1Bottom_2Middle_3Top);
     f.add("clearCameraPosX", &MatchPasswordArrow::clearCameraPosX);
     f.add("clearCameraPosY", &MatchPasswordArrow::clearCameraPosY);
@@ -28,8 +28,8 @@ void MatchPasswordArrow::declare(eng::Fields<MatchPasswordArrow>& f) {
     f.add("clearBackgroundPosY", &MatchPasswordArrow::clearBackgroundPosY);
     f.add("clearBackgroundScaleX", &MatchPasswordArrow::clearBackgroundScaleX);
     f.add("clearBackgroundScaleY", &MatchPasswordArrow::clearBackgroundScaleY);
-    f.add("clearOnObjects", &MatchPasswordArrow::clearOnObjects);
-    f.add("clearOffObjects", &MatchPasswordArrow::clearOffObjects);
+    f.add("clearOnObjects", &MatchPasswordArrow::clearOnObjects, eng::FieldTag::Switched);
+    f.add("clearOffObjects", &MatchPasswordArrow::clearOffObjects, eng::FieldTag::Switched);
     f.add("buttons", &MatchPasswordArrow::buttons);
 }
 
@@ -96,7 +96,7 @@ eng::Routine MatchPasswordArrow::Open() {
 
 void MatchPasswordArrow_Zoom::declare(eng::Fields<MatchPasswordArrow_Zoom>& f) {
     DialArrowSettings::declare(f);
-    f.add("clear", &MatchPasswordArrow_Zoom::clear);
+    f.add("clear", &MatchPasswordArrow_Zoom::clear, eng::FieldTag::Switched);
 }
 
 void MatchPasswordArrow_Zoom::onPointerClick(const eng::PointerEvent&) {
@@ -125,15 +125,15 @@ eng::Routine MatchPasswordArrow_Zoom::Turn() {
 // MatchPasswordClear_Zoom --------------------------------------------------------
 
 void MatchPasswordClear_Zoom::declare(eng::Fields<MatchPasswordClear_Zoom>& f) {
-    f.add("clearChangePosition", &MatchPasswordClear_Zoom::clearChangePosition, eng::FieldTag::View);
+    f.add("clearChangePosition", &MatchPasswordClear_Zoom::clearChangePosition, eng::FieldTag::ViewSet);
     f.add("clearArrow_1Up_2Middle_3Down", &MatchPasswordClear_Zoom::clearArrow_1Up_2Middle_3Down);
     f.add("clearZoomBackGround", &MatchPasswordClear_Zoom::clearZoomBackGround);
     f.add("clearBackGroundX", &MatchPasswordClear_Zoom::clearBackGroundX);
     f.add("clearBackGroundY", &MatchPasswordClear_Zoom::clearBackGroundY);
     f.add("clearBackGroundScaleX", &MatchPasswordClear_Zoom::clearBackGroundScaleX);
     f.add("clearBackGroundScaleY", &MatchPasswordClear_Zoom::clearBackGroundScaleY);
-    f.add("clearOnObjects", &MatchPasswordClear_Zoom::clearOnObjects);
-    f.add("clearOffObjects", &MatchPasswordClear_Zoom::clearOffObjects);
+    f.add("clearOnObjects", &MatchPasswordClear_Zoom::clearOnObjects, eng::FieldTag::Switched);
+    f.add("clearOffObjects", &MatchPasswordClear_Zoom::clearOffObjects, eng::FieldTag::Switched);
     f.add("clearCollierOnObjects", &MatchPasswordClear_Zoom::clearCollierOnObjects);
     f.add("clearCollierOffObjects", &MatchPasswordClear_Zoom::clearCollierOffObjects);
 }

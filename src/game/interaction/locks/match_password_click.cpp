@@ -8,7 +8,7 @@ namespace game {
 
 void MatchPasswordClick::declare(eng::Fields<MatchPasswordClick>& f) {
     f.add("nowPosition", &MatchPasswordClick::nowPosition, eng::FieldTag::View);
-    f.add("numbers", &MatchPasswordClick::numbers);
+    f.add("numbers", &MatchPasswordClick::numbers, eng::FieldTag::Switched);
     f.add("moveY", &MatchPasswordClick::moveY);
     f.add("moveTime", &MatchPasswordClick::moveTime);
     f.add("answers", &MatchPasswordClick::answers);
@@ -18,7 +18,7 @@ void MatchPasswordClick::declare(eng::Fields<MatchPasswordClick>& f) {
     f.add("zoomTime", &MatchPasswordClick::zoomTime);
     f.add("fadeInTime", &MatchPasswordClick::fadeInTime);
     f.add("zoomDelayTime", &MatchPasswordClick::zoomDelayTime);
-    f.add("changeNowPosition", &MatchPasswordClick::changeNowPosition, eng::FieldTag::View);
+    f.add("changeNowPosition", &MatchPasswordClick::changeNowPosition, eng::FieldTag::ViewSet);
     f.add("fadeOutTime", &MatchPasswordClick::fadeOutTime);
 }
 

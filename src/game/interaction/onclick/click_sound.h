@@ -21,7 +21,7 @@ public:
 class OnClickSFXCllip : public eng::Component {
 public:
     std::string sfx;
-    static void declare(eng::Fields<OnClickSFXCllip>& f) { f.add("sfx", &OnClickSFXCllip::sfx); }
+    static void declare(eng::Fields<OnClickSFXCllip>& f) { f.add("sfx", &OnClickSFXCllip::sfx, eng::FieldTag::Clip); }
     void awake() override;
     void onPointerClick(const eng::PointerEvent&) override;
     eng::AudioClip* clip() const { return clip_; }

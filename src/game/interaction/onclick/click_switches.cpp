@@ -11,8 +11,8 @@ void OnClickObjectDownOnUpOff::onPointerDown(const eng::PointerEvent&) { showAll
 void OnClickObjectDownOnUpOff::onPointerUp(const eng::PointerEvent&) { hideAll(onObjects); }
 
 void OnClickObjectOnOff::declare(eng::Fields<OnClickObjectOnOff>& f) {
-    f.add("activeOnObjects", &OnClickObjectOnOff::activeOnObjects);
-    f.add("activeOffObjects", &OnClickObjectOnOff::activeOffObjects);
+    f.add("activeOnObjects", &OnClickObjectOnOff::activeOnObjects, eng::FieldTag::Switched);
+    f.add("activeOffObjects", &OnClickObjectOnOff::activeOffObjects, eng::FieldTag::Switched);
     f.add("colliderOnObjects", &OnClickObjectOnOff::colliderOnObjects);
     f.add("colliderOffObjects", &OnClickObjectOnOff::colliderOffObjects);
     f.add("transparencyOnObjects", &OnClickObjectOnOff::transparencyOnObjects);

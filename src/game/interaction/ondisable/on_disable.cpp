@@ -6,8 +6,8 @@
 namespace game {
 
 void OnDisableActiveOnOff::declare(eng::Fields<OnDisableActiveOnOff>& f) {
-    f.add("onObjects", &OnDisableActiveOnOff::onObjects);
-    f.add("offObjects", &OnDisableActiveOnOff::offObjects);
+    f.add("onObjects", &OnDisableActiveOnOff::onObjects, eng::FieldTag::Switched);
+    f.add("offObjects", &OnDisableActiveOnOff::offObjects, eng::FieldTag::Switched);
 }
 
 void OnDisableActiveOnOff::onDisable() {

@@ -57,8 +57,8 @@ eng::Routine OnEnableObjectFadeInOut::Run() {
 }
 
 void OnEnableObjectOnOff::declare(eng::Fields<OnEnableObjectOnOff>& f) {
-    f.add("onObjects", &OnEnableObjectOnOff::onObjects);
-    f.add("offObjects", &OnEnableObjectOnOff::offObjects);
+    f.add("onObjects", &OnEnableObjectOnOff::onObjects, eng::FieldTag::Switched);
+    f.add("offObjects", &OnEnableObjectOnOff::offObjects, eng::FieldTag::Switched);
     f.add("delayTime", &OnEnableObjectOnOff::delayTime);
 }
 void OnEnableObjectOnOff::onEnable() { startRoutine(Run()); }

@@ -10,8 +10,8 @@ void BookshelfGame::declare(eng::Fields<BookshelfGame>& f) {
     f.add("books", &BookshelfGame::books);
     f.add("up", &BookshelfGame::up);
     f.add("gap", &BookshelfGame::gap);
-    f.add("clearOnObjects", &BookshelfGame::clearOnObjects);
-    f.add("clearOffObjects", &BookshelfGame::clearOffObjects);
+    f.add("clearOnObjects", &BookshelfGame::clearOnObjects, eng::FieldTag::Switched);
+    f.add("clearOffObjects", &BookshelfGame::clearOffObjects, eng::FieldTag::Switched);
 }
 
 void BookshelfGame::onPointerClick(const eng::PointerEvent&) {

@@ -9,8 +9,8 @@ void ClockClearCheck::declare(eng::Fields<ClockClearCheck>& f) {
     f.add("answerZ", &ClockClearCheck::answerZ);
     f.add("gap", &ClockClearCheck::gap);
     f.add("delayTime", &ClockClearCheck::delayTime);
-    f.add("clearOnObjects", &ClockClearCheck::clearOnObjects);
-    f.add("clearOffObjects", &ClockClearCheck::clearOffObjects);
+    f.add("clearOnObjects", &ClockClearCheck::clearOnObjects, eng::FieldTag::Switched);
+    f.add("clearOffObjects", &ClockClearCheck::clearOffObjects, eng::FieldTag::Switched);
     f.add("lockClear", &ClockClearCheck::lockClear);
 }
 

@@ -8,9 +8,9 @@ namespace game {
 void HandModel::declare(eng::Fields<HandModel>& f) {
     f.add("nowPosition", &HandModel::nowPosition, eng::FieldTag::View);
     f.add("frameHand", &HandModel::frameHand);
-    f.add("fingers", &HandModel::fingers);
+    f.add("fingers", &HandModel::fingers, eng::FieldTag::Switched);
     f.add("answerFinders", &HandModel::answerFinders);
-    f.add("middleFinger", &HandModel::middleFinger);
+    f.add("middleFinger", &HandModel::middleFinger, eng::FieldTag::Switched);
 }
 
 void HandModel::onPointerClick(const eng::PointerEvent&) {

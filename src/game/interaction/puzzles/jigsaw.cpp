@@ -33,7 +33,7 @@ void bringToTop(const std::vector<eng::Object*>& pieces, eng::Object* g, int lay
 void JigsawPuzzleFrame::declare(eng::Fields<JigsawPuzzleFrame>& f) {
     f.add("nowPosition", &JigsawPuzzleFrame::nowPosition, eng::FieldTag::View);
     f.add("itemStrings", &JigsawPuzzleFrame::itemStrings, eng::FieldTag::Item);
-    f.add("photoPieces", &JigsawPuzzleFrame::photoPieces);
+    f.add("photoPieces", &JigsawPuzzleFrame::photoPieces, eng::FieldTag::Switched);
     f.add("clampMinX", &JigsawPuzzleFrame::clampMinX);
     f.add("clampMaxX", &JigsawPuzzleFrame::clampMaxX);
     f.add("clampMinY", &JigsawPuzzleFrame::clampMinY);
@@ -110,8 +110,8 @@ void JigsawPuzzleClear::declare(eng::Fields<JigsawPuzzleClear>& f) {
     f.add("clearEffect", &JigsawPuzzleClear::clearEffect);
     f.add("clearEffectDark", &JigsawPuzzleClear::clearEffectDark);
     f.add("clearSfxNumber", &JigsawPuzzleClear::clearSfxNumber, eng::FieldTag::Sound);
-    f.add("clearOnObejects", &JigsawPuzzleClear::clearOnObejects);
-    f.add("clearOffObjects", &JigsawPuzzleClear::clearOffObjects);
+    f.add("clearOnObejects", &JigsawPuzzleClear::clearOnObejects, eng::FieldTag::Switched);
+    f.add("clearOffObjects", &JigsawPuzzleClear::clearOffObjects, eng::FieldTag::Switched);
 }
 
 bool JigsawPuzzleClear::solved() const {

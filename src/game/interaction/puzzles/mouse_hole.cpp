@@ -9,8 +9,8 @@ using eng::ObjRef;
 
 void MouseHole::declare(eng::Fields<MouseHole>& f) {
     f.add("nowPosition", &MouseHole::nowPosition, eng::FieldTag::View);
-    f.add("cheese", &MouseHole::cheese);
-    f.add("reward", &MouseHole::reward);
+    f.add("cheese", &MouseHole::cheese, eng::FieldTag::Switched);
+    f.add("reward", &MouseHole::reward, eng::FieldTag::Switched);
     f.add("hand", &MouseHole::hand);
 }
 
@@ -50,7 +50,7 @@ void MouseHoleHand::declare(eng::Fields<MouseHoleHand>& f) {
     f.add("nowPosition", &MouseHoleHand::nowPosition, eng::FieldTag::View);
     f.add("mouseHole", &MouseHoleHand::mouseHole);
     f.add("itemStrings", &MouseHoleHand::itemStrings, eng::FieldTag::Item);
-    f.add("item", &MouseHoleHand::item);
+    f.add("item", &MouseHoleHand::item, eng::FieldTag::Switched);
 }
 
 void MouseHoleHand::onPointerClick(const eng::PointerEvent&) {

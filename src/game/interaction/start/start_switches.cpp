@@ -61,7 +61,7 @@ eng::Routine StartColliderOn_Off::Run() {
 }
 
 void StartObjectChange::declare(eng::Fields<StartObjectChange>& f) {
-    f.add("changeObject", &StartObjectChange::changeObject);
+    f.add("changeObject", &StartObjectChange::changeObject, eng::FieldTag::Switched);
     f.add("sfxNumber", &StartObjectChange::sfxNumber, eng::FieldTag::Sound);
     f.add("delayTime", &StartObjectChange::delayTime);
 }
@@ -74,8 +74,8 @@ eng::Routine StartObjectChange::Run() {
 }
 
 void StartObjectOnOff::declare(eng::Fields<StartObjectOnOff>& f) {
-    f.add("onObjects", &StartObjectOnOff::onObjects);
-    f.add("offObjects", &StartObjectOnOff::offObjects);
+    f.add("onObjects", &StartObjectOnOff::onObjects, eng::FieldTag::Switched);
+    f.add("offObjects", &StartObjectOnOff::offObjects, eng::FieldTag::Switched);
     f.add("delayTime", &StartObjectOnOff::delayTime);
 }
 void StartObjectOnOff::start() { startRoutine(Run()); }

@@ -1,0 +1,23 @@
+#include "game/navigation/sequence_views.h"
+
+namespace game {
+
+const std::vector<std::string>& sequenceViews() {
+    static const std::vector<std::string> names = {
+        // The elevator ride (up to the CCTV room, down to the elevator).
+        "CCTV Room", "Elevator",
+        // Transient names, each held only while its sequence runs.
+        "Start Production",                // the new game's arrival
+        "FlyPigeon1",                      // Back's pigeon check in the storage room
+        "Grandfather Clock Center Clear",  // the clock's chime solved
+        "Make Coffee",                     // the coffee dripper brewing
+        "Pigeon Fly",                      // the first-floor pigeon
+        "Fish Coffee",                     // the fish painting's coffee
+        "3rd Exhibition Hall 2 Clear",     // the wax figures solved
+        "Ghost",                           // the ghost at the window
+        "Drink Elixir",                    // the ending's elixir
+    };
+    return names;
+}
+
+}  // namespace game
