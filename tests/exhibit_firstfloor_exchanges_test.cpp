@@ -71,7 +71,9 @@ TEST(ExhibitFirstFloorExchanges, EachExhibitRefusesEveryItemButItsOwn) {
             x.use(item, e.path, e.view);
             bool own = item == e.takes;
             EXPECT_EQ(x.room.shown(e.changed), own);
-            if (!item.empty()) EXPECT_EQ(x.room.slotOf(item) < 0, own) << "only the exhibit's own item is used up";
+            if (!item.empty()) {
+                EXPECT_EQ(x.room.slotOf(item) < 0, own) << "only the exhibit's own item is used up";
+            }
         }
     }
 }
@@ -193,7 +195,9 @@ TEST(ExhibitFirstFloorExchanges, OnlyTheCuttingItemOpensTheStitchesAndItStaysInT
         x.use(wrong, "Sheep", "1st Table 1");
         EXPECT_EQ(x.room.message(), fftest::kSewnShut);
         EXPECT_TRUE(x.room.shown("Sheep/Stitches"));
-        if (*wrong) EXPECT_GE(x.room.slotOf(wrong), 0);
+        if (*wrong) {
+            EXPECT_GE(x.room.slotOf(wrong), 0);
+        }
     }
     x.use("Scissors", "Sheep", "1st Table 1");
     EXPECT_FALSE(x.room.shown("Sheep/Stitches"));

@@ -149,7 +149,9 @@ TEST(ExhibitFirstFloorVending, EachTokenOpensItsPanelAndOthersAreRefused) {
         v.room.click("Machine/Slot");
         EXPECT_EQ(v.panel(), row.panel);
         bool taken = row.panel != 0;
-        if (!held.empty()) EXPECT_EQ(v.room.slotOf(held) < 0, taken) << "only a token is used up";
+        if (!held.empty()) {
+            EXPECT_EQ(v.room.slotOf(held) < 0, taken) << "only a token is used up";
+        }
         EXPECT_EQ(v.room.playing(5), taken ? 1 : 0);
     }
 }
