@@ -10,6 +10,10 @@ using eng::Vec3;
 
 namespace boxworld {
 
+void sfx(int n) {
+    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
+}
+
 WorldInsideTheBoxManager* managerOf(Object* o) { return o ? o->get<WorldInsideTheBoxManager>() : nullptr; }
 
 bool ready(const WorldInsideTheBoxManager* m, const std::string& view) {

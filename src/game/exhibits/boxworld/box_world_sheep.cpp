@@ -10,12 +10,6 @@ using eng::Object;
 using eng::Vec3;
 using namespace boxworld;
 
-namespace {
-void sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
-}  // namespace
-
 // Breadbasket -----------------------------------------------------------------------
 
 void WorldInsideTheBoxBreadbasket::declare(eng::Fields<WorldInsideTheBoxBreadbasket>& f) {

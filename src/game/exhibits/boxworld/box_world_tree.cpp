@@ -10,12 +10,6 @@ using eng::Object;
 using eng::Vec3;
 using namespace boxworld;
 
-namespace {
-void sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
-}  // namespace
-
 // Squirrel --------------------------------------------------------------------------
 
 void WorldInsideTheBoxSquirrel::declare(eng::Fields<WorldInsideTheBoxSquirrel>& f) {
