@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOCTURNE_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target nocturne
-exec ./build/nocturne
+exec ./build/nocturne "$@"
