@@ -31,6 +31,10 @@ public:
     void onDestroy() override;
 
     void SFXPlay(int sfxNumber);
+    // Sound effect n through the live audio manager, if there is one (a test scene may have none).
+    static void Play(int sfxNumber) {
+        if (instance) instance->SFXPlay(sfxNumber);
+    }
     void SFXPlay(eng::AudioClip* clip);
     void UISFXPlay(int sfxNumber);
     void UISFXPlay(eng::AudioClip* clip);

@@ -163,7 +163,7 @@ void GameManager::ClearEffect() { startRoutine(WhiteFlash()); }
 void GameManager::ClearEffectDark() { startRoutine(DarkFlash()); }
 
 Routine GameManager::WhiteFlash() {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(29);
+    AudioManager::Play(29);
     Object* f = gameClearFade;
     if (!f || !f->sprite()) co_return;
     f->setActive(true);
@@ -180,7 +180,7 @@ Routine GameManager::WhiteFlash() {
 }
 
 Routine GameManager::DarkFlash() {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(30);
+    AudioManager::Play(30);
     Object* f = gameClearFade_Dark;
     if (!f || !f->sprite()) co_return;
     f->setActive(true);

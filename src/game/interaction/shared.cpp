@@ -11,9 +11,7 @@ void playSfx(int n) {
     if (n != 0) playSfxAlways(n);
 }
 
-void playSfxAlways(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
+void playSfxAlways(int n) { AudioManager::Play(n); }
 
 void showAll(const std::vector<eng::Object*>& objects) {
     for (eng::Object* o : objects) GameManager::ActiveOn(o);

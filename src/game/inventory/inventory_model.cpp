@@ -35,7 +35,7 @@ int GameManager::FirstEmptySlot() const {
 
 bool GameManager::RefuseWhenFull() {
     if (FirstEmptySlot() < Inventory::kSlots) return false;
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(kFullSound);
+    AudioManager::Play(kFullSound);
     TextPrint(message(kFullMessage), 3);
     return true;
 }

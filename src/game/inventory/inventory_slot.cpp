@@ -52,7 +52,7 @@ void InventoryScript::clickNormal() {
             showFrame(*this, from, false);
             inv.inventorySelectString.clear();
             gm->ItemTextPrint("");
-            if (AudioManager::instance) AudioManager::instance->SFXPlay(kMoveSound);
+            AudioManager::Play(kMoveSound);
             ItemImageMove(gm->itemImages[size_t(from)], number);
             gm->startRoutine(gm->OffInventoryArrowItemMove());
             return;

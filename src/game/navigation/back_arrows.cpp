@@ -95,7 +95,7 @@ void ScreenArrow_Bottom::runTable(bool longFade) {
 eng::Routine ScreenArrow_Bottom::FlyPigeon1() {
     GameManager* gm = GameManager::instance;
     eng::ObjRef pigeon(storageRoomObjects[12]);
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(42);
+    AudioManager::Play(42);
     gm->nowPosition = "FlyPigeon1";
     gm->ScreenArrowNone();
     eng::Vec3 p = pigeon.get()->localPosition();

@@ -14,10 +14,6 @@ using eng::waitFor;
 
 namespace {
 
-void sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
-
 double sfxLength(int n) { return AudioManager::instance ? AudioManager::instance->sfxLength(n) : 0; }
 
 constexpr float kDoorHalfX = 167.5f;
@@ -108,7 +104,7 @@ void ElevatorManager::SetCardReaderLightGreen() {
 
 eng::Routine ElevatorManager::SlideDoors(float dx) {
     GameManager* gm = GameManager::instance;
-    sfx(36);
+    AudioManager::Play(36);
     if (Object* d = door(0)) startRoutine(gm->Move_SmoothStep(d, -dx, 0, elevatorDoorMoveTime));
     if (Object* d = door(1)) startRoutine(gm->Move_SmoothStep(d, dx, 0, elevatorDoorMoveTime));
     co_await wait(elevatorDoorMoveTime);
@@ -118,14 +114,14 @@ eng::Routine ElevatorManager::ElevatorDoorsOpen() { return SlideDoors(elevatorDo
 eng::Routine ElevatorManager::ElevatorDoorsClose() { return SlideDoors(-elevatorDoorMoveX); }
 
 eng::Routine ElevatorManager::CageDoorOpen() {
-    sfx(27);
+    AudioManager::Play(27);
     if (cageDoor)
         co_await waitFor(startRoutine(GameManager::instance->Move_SmoothStep(
             cageDoor, 0, cageDoorOpenPosY - cageDoorClosePosY, cageElevatorDoorMoveTime)));
 }
 
 eng::Routine ElevatorManager::CageDoorClose() {
-    sfx(27);
+    AudioManager::Play(27);
     if (cageDoor)
         co_await waitFor(startRoutine(GameManager::instance->Move_SmoothStep(
             cageDoor, 0, cageDoorClosePosY - cageDoorOpenPosY, cageElevatorDoorMoveTime)));
@@ -138,7 +134,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     GameManager::ActiveOn(skipButton);
     gm->ScreenArrowNone();
     gm->useItem_Deselect();
-    sfx(sfxNumber);
+    AudioManager::Play(sfxNumber);
     SetCardReaderLightGreen();
     co_await wait(delayTime1);
     co_await waitFor(startRoutine(gm->FadeIn(0.15f)));
@@ -153,7 +149,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     co_await wait(delayTime4);
     startRoutine(gm->FadeIn(fadeInTime1));
     co_await wait(fadeInTime1 + sfxPlayDelayTime);
-    sfx(85);
+    AudioManager::Play(85);
     GameManager::ActiveOn(character);
     co_await wait(sfxLength(85) + delayTime5);
     co_await waitFor(startRoutine(gm->FadeOut(fadeOutTime1)));
@@ -163,7 +159,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     SetDoorsClose();
     co_await wait(delayTime7);
     startRoutine(gm->FadeIn(fadeInTime2));
-    sfx(77);
+    AudioManager::Play(77);
     co_await wait(sfxLength(77));
     gm->nowPosition = kCctvRoom;
     gm->CameraMove(-6, 1);
@@ -187,9 +183,9 @@ eng::Routine ElevatorManager::Goto3FloorCoroutine() {
     gm->CameraMove(6, -1);
     SetCardReaderLightGreen();
     SetDoorsOpen();
-    sfx(77);
+    AudioManager::Play(77);
     co_await wait(sfxLength(77) + 0.5);
-    sfx(85);
+    AudioManager::Play(85);
     co_await wait(sfxLength(85) + 1);
     co_await waitFor(startRoutine(gm->FadeOut(fadeOutTime1)));
     co_await waitFor(startRoutine(CageDoorClose()));
@@ -265,7 +261,7 @@ void ElevatorSkipButton::Skip() {
     if (!em) eng::log::warn("the elevator skip button has no manager");
     else if (em->IsGoingTo3()) em->SkipGoto3Floor();
     else if (em->IsGoingTo4()) em->SkipGoto4Floor();
-    sfx(17);  // after the skip has silenced the ride, so the button is heard
+    AudioManager::Play(17);  // after the skip has silenced the ride, so the button is heard
     GameManager::ActiveOff(shadow);
     GameManager::ActiveOff(&object());
 }
@@ -294,7 +290,7 @@ eng::Routine StairTransition::Walk() {
     gm->CameraSort();
     gm->CameraMove(float(moveX), float(moveY));
     co_await wait(sfxDelayTime1);
-    sfx(sfxNumber);
+    AudioManager::Play(sfxNumber);
     co_await wait(sfxLength(sfxNumber) + sfxDelayTime2);
     startRoutine(gm->FadeOut(fadeOutTime));
 }

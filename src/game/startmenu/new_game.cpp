@@ -11,9 +11,6 @@ namespace game {
 
 namespace {
 
-void playSfx(int n) {
-    if (AudioManager* a = AudioManager::instance) a->SFXPlay(n);
-}
 double sfxLength(int n) { return AudioManager::instance ? AudioManager::instance->sfxLength(n) : 0; }
 void playMusic(int n) {
     if (AudioManager* a = AudioManager::instance) a->BGMPlay(n);
@@ -66,7 +63,7 @@ eng::Routine GamePlay::NewGameFromBlack() {
     co_await eng::waitFor(startRoutine(gm->FadeOut(3)));
 
     // The cage door comes down...
-    playSfx(27);
+    AudioManager::Play(27);
     co_await eng::waitFor(startRoutine(gm->Move_SmoothStep(cageOpen, 0, closedPos.y - openPos.y, 1.25f)));
     GameManager::ActiveOn(cageClosed);
     GameManager::ActiveOff(cageOpen);
@@ -74,7 +71,7 @@ eng::Routine GamePlay::NewGameFromBlack() {
     co_await eng::wait(1);
 
     // ...and the elevator closes.
-    playSfx(36);
+    AudioManager::Play(36);
     startRoutine(gm->Move_SmoothStep(entry(elevatorDoors, 0), kDoorTravel, 0, 1.2f));
     startRoutine(gm->Move_SmoothStep(entry(elevatorDoors, 1), -kDoorTravel, 0, 1.2f));
     co_await eng::wait(1.45);
@@ -104,13 +101,13 @@ eng::Routine GamePlay::NewGameText() {
 // footsteps walk out.
 eng::Routine GamePlay::NewGameSfx() {
     co_await eng::wait(sfxTimeControl);
-    playSfx(77);
+    AudioManager::Play(77);
     co_await eng::wait(sfxLength(77) + sfxDelayTime1);
-    playSfx(36);
+    AudioManager::Play(36);
     co_await eng::wait(sfxDelayTime2 + 1.2);
-    playSfx(27);
+    AudioManager::Play(27);
     co_await eng::wait(sfxDelayTime3 + 1.25);
-    playSfx(85);
+    AudioManager::Play(85);
     co_await eng::wait(sfxLength(85) + 1.75);
 }
 

@@ -10,9 +10,6 @@ using eng::Vec3;
 
 namespace boxworld {
 
-void sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 
 WorldInsideTheBoxManager* managerOf(Object* o) { return o ? o->get<WorldInsideTheBoxManager>() : nullptr; }
 
@@ -240,7 +237,7 @@ eng::Routine WorldInsideTheBoxManager::SheepSleep() {
     setMirrored(sheep, false);
     co_await eng::wait(1.0);
 
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(94);
+    AudioManager::Play(94);
     if (groundPoop) {
         groundPoop->setLocalScale({1, 1, 1});
         GameManager::ActiveOn(groundPoop);

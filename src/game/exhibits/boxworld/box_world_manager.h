@@ -76,8 +76,6 @@ void setOrder(eng::Object* o, int order);
 // A sprite's colour: white with the given alpha.
 void setWhite(eng::Object* o, float alpha);
 eng::Object* at(const std::vector<eng::Object*>& v, size_t i);
-// Sound effect n, when there is an audio manager.
-void sfx(int n);
 
 // Hops `o` by (dx, dy) in hops of height h over t seconds; the hop count is
 // the number of whole i >= 0 below n. The moves run on `owner`.

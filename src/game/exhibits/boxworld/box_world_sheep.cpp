@@ -31,7 +31,7 @@ eng::Routine WorldInsideTheBoxBreadbasket::GiveCabbage() {
     WorldInsideTheBoxManager* m = managerOf(worldInsideTheBoxManager);
     m->sheepState = "eat";
     m->work = true;
-    sfx(5);
+    AudioManager::Play(5);
     if (m->cabbage) {
         m->cabbage->setLocalPosition({0, 132, 0});
         GameManager::ActiveOn(m->cabbage);
@@ -138,7 +138,7 @@ eng::Routine WorldInsideTheBoxSheepPoop::Fertilizing() {
     co_await eng::wait(delyaTime);
     startRoutine(gm->Move_SpeedUp(&self, 0, -moveY, moveTime));
     co_await eng::wait(moveTime);
-    sfx(58);
+    AudioManager::Play(58);
     co_await eng::wait(0.5);
 
     startRoutine(gm->Move(&self, 0, -32, schaleChangeTime1));
@@ -176,7 +176,7 @@ eng::Routine WorldInsideTheBoxSheepPoop::PutOnSheepHead() {
     co_await eng::wait(delyaTime);
     startRoutine(gm->Move_SpeedUp(&self, 0, -moveY, moveTime));
     co_await eng::wait(moveTime);
-    sfx(58);
+    AudioManager::Play(58);
     co_await eng::wait(1.0);
 
     m->WorkFalse();

@@ -101,7 +101,7 @@ eng::Routine WorldInsideTheBoxAcorn::AcornSuccess() {
     m->acornState = "success";
     startRoutine(GameManager::instance->Move_SpeedUp(&object(), 0, dropY1, dropTime));
     co_await eng::wait(dropTime);
-    sfx(58);
+    AudioManager::Play(58);
     m->WorkFalse();
 }
 
@@ -131,7 +131,7 @@ eng::Routine WorldInsideTheBoxAcorn::AcornFail() {
 
     const bool mir = mirrored(at(m->squirrels, 0));
     SquirrelDie();
-    sfx(58);
+    AudioManager::Play(58);
     const float a = mir ? 40.0f : -40.0f;
     const float b1 = mir ? -bounceX1 : bounceX1, b2 = mir ? -bounceX2 : bounceX2;
     startRoutine(gm->Move(&object(), b1, bounceY1, bounceTime1));

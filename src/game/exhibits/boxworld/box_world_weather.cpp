@@ -192,7 +192,7 @@ eng::Routine WorldInsideTheBoxWindmill::DropAcorn(bool m) {
     const Vec3 p = ground->localPosition();
     startRoutine(gm->Move(ground, 37 - p.x, -517.5f - p.y, fall));
     co_await eng::wait(fall);
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(58);
+    AudioManager::Play(58);
     ground->setLocalPosition({37, -517.5f, 0});
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/audio_manager.h"
 #include "game/exhibits/firstfloor/bust.h"
 
 #include "game/core/game_manager.h"
@@ -35,7 +36,7 @@ eng::Routine Bust::OnGoldBead() {
     GameManager* gm = GameManager::instance;
     gm->useItem();
     gm->ScreenArrowNone();
-    firstfloor::playSfx(kPlaceSound);
+    AudioManager::Play(kPlaceSound);
     GameManager::ActiveOn(goldBead);
     co_await eng::wait(mouthOpenDelayTime);
     eng::Object* closed = at(mouths, 0);

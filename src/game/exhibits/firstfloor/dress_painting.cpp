@@ -1,3 +1,4 @@
+#include "game/core/audio_manager.h"
 #include "game/exhibits/firstfloor/dress_painting.h"
 
 #include "game/core/game_manager.h"
@@ -35,7 +36,7 @@ bool DressPainting::GetItem() {
     GameManager* gm = GameManager::instance;
     if (gm->RefuseWhenFull()) return false;
     gm->useItem();
-    firstfloor::playSfx(kTradeSound);
+    AudioManager::Play(kTradeSound);
     if (gm->StoreItem(itemName.perLanguage, itemImage, false) >= Inventory::kSlots) return false;
     gm->startRoutine(gm->OffInventoryArrow());
     return true;

@@ -4,10 +4,6 @@
 
 namespace game::firstfloor {
 
-void playSfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
-
 eng::AudioClip* loadClip(const std::string& path) { return path.empty() ? nullptr : eng::Audio::global().clip(path, false); }
 
 void playClip(eng::AudioClip* clip) {

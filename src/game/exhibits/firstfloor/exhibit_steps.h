@@ -13,8 +13,6 @@ namespace game::firstfloor {
 inline eng::Object* at(const std::vector<eng::Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
 inline bool shown(const eng::Object* o) { return o && o->activeSelf(); }
 
-// Sound effect n of the clip table.
-void playSfx(int n);
 // A clip under the assets folder ("" loads nothing).
 eng::AudioClip* loadClip(const std::string& path);
 void playClip(eng::AudioClip* clip);

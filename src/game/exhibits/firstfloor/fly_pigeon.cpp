@@ -1,3 +1,4 @@
+#include "game/core/audio_manager.h"
 #include "game/exhibits/firstfloor/fly_pigeon.h"
 
 #include "engine/scene.h"
@@ -46,7 +47,7 @@ eng::Routine FlyPigeon::PigeonFly() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
     gm->nowPosition = kFlyingView;
-    firstfloor::playSfx(kFlySound);
+    AudioManager::Play(kFlySound);
     gm->ScreenArrowNone();
     eng::Vec2 at = object().localPosition().xy();
     startRoutine(gm->Move(&object(), targetPos.x - at.x, targetPos.y - at.y, flyTime));

@@ -1,3 +1,4 @@
+#include "game/core/audio_manager.h"
 #include "game/exhibits/firstfloor/little_prince_box.h"
 
 #include "game/core/game_manager.h"
@@ -84,7 +85,7 @@ void TheLittlePrinceBoxSheep::onPointerClick(const eng::PointerEvent&) {
 
 eng::Routine TheLittlePrinceBoxSheep::CutStitchMarks() {
     GameManager::ColliderOff(&object());
-    firstfloor::playSfx(kCutSound);
+    AudioManager::Play(kCutSound);
     GameManager::instance->useItem_Deselect();
     GameManager::ActiveOff(stitchMarks);
     co_await eng::wait(0.25);
@@ -125,7 +126,7 @@ void TheLittlePrinceBoxPigeon::onPointerClick(const eng::PointerEvent&) {
 eng::Routine TheLittlePrinceBoxPigeon::Chirping() {
     chirping = true;
     GameManager::ColliderOff(&object());
-    firstfloor::playSfx(kChirpSound);
+    AudioManager::Play(kChirpSound);
     GameManager::ActiveOff(at(pigeons, 0));
     GameManager::ActiveOn(at(pigeons, 1));
     co_await eng::wait(0.4);
@@ -138,7 +139,7 @@ eng::Routine TheLittlePrinceBoxPigeon::Chirping() {
 eng::Routine TheLittlePrinceBoxPigeon::Fly() {
     GameManager* gm = GameManager::instance;
     gm->ScreenArrowNone();
-    firstfloor::playSfx(kFlySound);
+    AudioManager::Play(kFlySound);
     // The flight starts where the chirping pigeon sits; the flying one must start there too.
     eng::Vec2 from = at(pigeons, 1) ? at(pigeons, 1)->localPosition().xy() : eng::Vec2{};
     eng::Object* flying = at(pigeons, 2);

@@ -1,3 +1,4 @@
+#include "game/core/audio_manager.h"
 #include "game/exhibits/firstfloor/rose_glass_bottle.h"
 
 #include "game/core/game_manager.h"
@@ -23,7 +24,7 @@ void RoseGlassBottle::onPointerClick(const eng::PointerEvent&) {
         return;
     }
     gm->useItem();
-    firstfloor::playSfx(kPourSound);
+    AudioManager::Play(kPourSound);
     GameManager::ActiveOn(rose);
     GameManager::ActiveOff(&object());
 }

@@ -87,7 +87,7 @@ void VendingMachineCoinSlot::onPointerClick(const eng::PointerEvent&) {
     if (held.empty()) return;
     for (size_t k = 0; k < itemStrings.size() && k < 3; ++k) {
         if (itemStrings[k] != held) continue;
-        firstfloor::playSfx(kInsertSound);
+        AudioManager::Play(kInsertSound);
         GameManager::instance->useItem();
         GameManager::ActiveOff(at(m->buttons, 0));
         GameManager::ActiveOn(at(m->buttons, k + 1));
@@ -111,7 +111,7 @@ void VendingMachineCoinReturnButton::awake() { jewelClip_ = firstfloor::loadClip
 void VendingMachineCoinReturnButton::onPointerClick(const eng::PointerEvent&) {
     VendingMachineManager* m = managerOf(manager);
     if (!atView(nowPosition)) return;
-    firstfloor::playSfx(kReturnSound);
+    AudioManager::Play(kReturnSound);
     if (!m) return;
     for (size_t k = 1; k <= 3; ++k) {
         if (!shown(at(m->buttons, k))) continue;
@@ -162,7 +162,7 @@ void VendingMachineButton::declare(eng::Fields<VendingMachineButton>& f) {
 void VendingMachineButton::onPointerClick(const eng::PointerEvent&) {
     if (!atView(nowPosition)) return;
     GameManager::ActiveOn(drink);
-    firstfloor::playSfx(kDrinkSound);
+    AudioManager::Play(kDrinkSound);
     GameManager::ActiveOn(onButton);
     GameManager::ActiveOff(offButton);
     GameManager::ActiveOn(antiClick);
