@@ -20,35 +20,14 @@ sys.path.insert(0, HERE)
 import museum_layout as L  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "scenes")
-CELL_W, CELL_H = 3840, 2160
-LANGUAGES = 15
+
+from kit import CELL_W, CELL_H, LANGUAGES, local, size, sprite, comp  # noqa: E402
+import museum_items  # noqa: E402
+import exhibits  # noqa: E402
 
 # The start menu's components are used once they are part of the game.
 START_MENU = "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/register.cpp")).read() or \
     "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/persistence/register_persistence.cpp")).read()
-
-
-# ---- small helpers -------------------------------------------------------
-
-def local(x, y):
-    """Design pixel of a 1920 x 1080 picture -> world units in the frame of its cell centre."""
-    return [round(2 * (x - 960), 2), round(-2 * (y - 540), 2)]
-
-
-def size(w, h):
-    return [w * 2, h * 2]
-
-
-def sprite(image, w, h, order, **kw):
-    d = {"image": image, "size": size(w, h), "order": order}
-    d.update(kw)
-    return d
-
-
-def comp(kind, **fields):
-    d = {"type": kind}
-    d.update(fields)
-    return d
 
 
 def art(floor, file):
@@ -187,6 +166,7 @@ def build_floor(key):
             obj["active"] = False
         f.back_list[index] = f.add(cell, obj, saved=True)
     FLOOR_EXTRAS.get(key, lambda f: None)(f)
+    exhibits.place(f)
     f.saved.extend(p for p in f.replaced if p not in f.saved)
     return f
 
@@ -323,6 +303,9 @@ def inventory_from_fixture():
     camera = next(o for o in fixture["objects"] if o["name"] == "Main Camera")
     inv = next(o for o in camera["children"] if o["name"] == "Inventory")
     inv = json.loads(json.dumps(inv))
+    strip = next(o for o in inv["children"] if o["name"] == "Strip")
+    keys = {k for k, _, _ in museum_items.ITEMS}
+    strip["children"] = [o for o in strip["children"] if o["name"] not in keys] + museum_items.strip_pictures()
     inv["active"] = False  # shown when a game begins
     return inv
 
@@ -543,7 +526,7 @@ def build_ui(floors, langs):
                 resolutionCheck="Main Camera/Options/Screen Check", steamManager="steamManager",
                 materSlider="Main Camera/Options/Master", bgmSlider="Main Camera/Options/Music",
                 sfxSlider="Main Camera/Options/Effects",
-                itemImage=["Main Camera/Inventory/Strip/" + n for n in ["Small Key", "Staff Card", "Old Coin"]],
+                itemImage=[museum_items.image_path(k) for k, _, _ in museum_items.ITEMS],
                 inventoryArrow="Main Camera/Inventory/To Page 2",
                 **{"onOffObjects%d" % i: saved[i] for i in range(4)})
     album, zoom = "Main Camera/Album Panel", "Main Camera/Zoom Panel"

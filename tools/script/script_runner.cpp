@@ -165,6 +165,34 @@ bool Runner::run(const std::string& line, std::string& msg) {
         msg = "expected item " + key + " in a slot, got none";
         return false;
     }
+    if (cmd == "give") {
+        // give item.KEY: the item as a pick-up would store it, for tests that begin
+        // with an item from a later floor (its picture is the strip's object of the
+        // item's English name).
+        std::string id = rest(in);
+        if (!gm) { msg = "expected a game hub, got none"; return false; }
+        auto& st = app_.strings();
+        if (id.empty() || st.languageCount() == 0 || !st.hasString(0, id)) {
+            msg = "expected a string key after give, got " + orNone(id);
+            return false;
+        }
+        std::vector<std::string> names;
+        for (size_t l = 0; l < st.languageCount(); ++l) names.push_back(st.string(l, id));
+        eng::Object* pic = sc.find("Main Camera/Inventory/Strip/" + names[0]);
+        if (!pic) { msg = "expected an inventory picture for " + names[0] + ", got none"; return false; }
+        if (gm->StoreItem(names, pic, false) >= int(gm->inventory.haveItem.size())) {
+            msg = "expected a free slot for " + names[0] + ", got none";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "show" || cmd == "hide") {
+        std::string path = rest(in);
+        eng::Object* o = sc.find(path);
+        if (!o) { msg = "expected an object " + path + ", got none"; return false; }
+        o->setActive(cmd == "show");
+        return true;
+    }
     if (cmd == "screenshot") {
         std::string f = rest(in);
         std::string path = baseDir.empty() || f.empty() || f[0] == '/' ? f : eng::files::join(baseDir, f);

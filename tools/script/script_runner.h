@@ -1,6 +1,7 @@
 // Drives the real game headless from a script, one command a line:
 //   seed N | step N | wait SECONDS | click PATH | clickat X Y | drag PATH X Y
-//   key NAME | select KEY | screenshot FILE
+//   key NAME | select KEY | screenshot FILE | give STRING-KEY (item.ring)
+//   show PATH | hide PATH (test set-ups only, e.g. the museum's test switch)
 //   expect view NAME|none | expect active PATH | expect inactive PATH
 //   expect item KEY | expect selected KEY|none | expect text TEXT | expect file NAME
 // Blank lines and lines starting with # are skipped. X Y are points of the

@@ -1,0 +1,73 @@
+"""Small builders shared by the museum generator and its exhibit modules.
+
+Design pixels are those of a view's 1920 x 1080 picture (x right, y down);
+world units inside a cell are twice as large, y up, origin at the centre.
+"""
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+CELL_W, CELL_H = 3840, 2160
+LANGUAGES = 15
+STRIP = "Main Camera/Inventory/Strip"
+
+
+def local(x, y):
+    """Design pixel of a 1920 x 1080 picture -> world units in the frame of its cell centre."""
+    return [round(2 * (x - 960), 2), round(-2 * (y - 540), 2)]
+
+
+def size(w, h):
+    return [w * 2, h * 2]
+
+
+def sprite(image, w, h, order, **kw):
+    d = {"image": image, "size": size(w, h), "order": order}
+    d.update(kw)
+    return d
+
+
+def comp(kind, **fields):
+    d = {"type": kind}
+    d.update(fields)
+    return d
+
+
+def obj(name, at=None, image=None, wh=None, order=5, click=None, comps=None, active=True, z=0, children=None,
+        **extra):
+    """A scene object at design point `at`: `image` drawn at `wh` design pixels,
+    `click` a click-area size in design pixels (or True for the sprite's size)."""
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if at is not None:
+        p = local(*at)
+        o["pos"] = [p[0], p[1], z]
+    if image:
+        o["sprite"] = sprite(image, wh[0], wh[1], order)
+    if click:
+        cw, ch = wh if click is True else click
+        o["click"] = {"size": size(cw, ch)}
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    o.update(extra)
+    return o
+
+
+def svg_size(path):
+    """The width and height of an SVG under assets/ (its viewBox)."""
+    text = open(os.path.join(ROOT, "assets", path)).read(2000)
+    m = re.search(r'viewBox="\s*[-\d.]+[ ,]+[-\d.]+[ ,]+([\d.]+)[ ,]+([\d.]+)', text)
+    if m:
+        return float(m.group(1)), float(m.group(2))
+    w = re.search(r'width="([\d.]+)', text)
+    h = re.search(r'height="([\d.]+)', text)
+    return float(w.group(1)), float(h.group(1))
+
+
+def art(folder, file):
+    """A museum picture: art/museum/<folder>/<file>."""
+    return "art/museum/%s/%s" % (folder, file)
