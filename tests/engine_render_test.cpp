@@ -137,6 +137,39 @@ TEST_F(Render, ASpriteIsDrawnWhereTheCameraSays) {
     EXPECT_EQ(pixel({160, 160}), kBlack);
 }
 
+TEST_F(Render, AClipBoxKeepsAnObjectAndItsChildrenInsideItAndScalesWithIt) {
+    // A view's picture with a box of half the screen (pixels 80-240 x 45-135); the lamp
+    // stands on its right edge, half in and half out, and a grandchild pokes out below.
+    Object& cell = scene.create("Cell");
+    cell.setClipSize({1920, 1080});
+    sprite->setParent(&cell);
+    sprite->setLocalPosition({960, 0, 0});
+    Object& low = scene.create("Low");
+    low.setParent(sprite);
+    low.setLocalPosition({-960, -540, 0});
+    low.addSprite().setImage("mem:white");
+    low.sprite()->setSize({480, 480});
+    Object& free = scene.create("Free");  // outside the cell: never clipped
+    free.setLocalPosition({-1700, 900, 0});
+    free.addSprite().setImage("mem:white");
+    free.sprite()->setSize({240, 240});
+    for (int draw = 0; draw < 2; ++draw) {  // the second draw comes from the composed layer
+        renderer->draw(scene, true);
+        EXPECT_EQ(pixel({235, 90}), kWhite) << "inside the box, draw " << draw;
+        EXPECT_EQ(pixel({245, 90}), kBlack) << "right of the box, draw " << draw;
+        EXPECT_EQ(pixel({160, 132}), kWhite) << "grandchild inside, draw " << draw;
+        EXPECT_EQ(pixel({160, 140}), kBlack) << "grandchild below the box, draw " << draw;
+        EXPECT_EQ(pixel({18, 15}), kWhite) << "an object without a box, draw " << draw;
+    }
+    cell.setLocalScale({2, 2, 1});  // zoomed in: the box is the whole screen
+    renderer->draw(scene);
+    EXPECT_EQ(pixel({310, 90}), kWhite) << "the lamp, zoomed, inside the grown box";
+    cell.setClipSize({0, 0});
+    cell.setLocalScale({1, 1, 1});
+    renderer->draw(scene);
+    EXPECT_EQ(pixel({245, 90}), kWhite) << "no box: the whole lamp";
+}
+
 TEST(Text, ALongMessageOfEveryLanguageHasAllItsGlyphs) {
     std::string assets = NOCTURNE_DEFAULT_ASSETS;
     ASSERT_TRUE(eng::Fonts::global().load(eng::files::join(assets, "fonts.json")));

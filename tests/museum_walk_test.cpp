@@ -63,6 +63,7 @@ protected:
         gm->nowPosition = "";
         gm->ScreenArrowMiddle();
         runner->step(2);
+        if (gm->nowPosition == "Pigeon Fly") runner->waitSeconds(2);  // a first-floor pigeon flies off first
     }
     void expectCell(int col, int row, const std::string& what) {
         EXPECT_NEAR(camera().x, 3840.f * col, 1) << what;

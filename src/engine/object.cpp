@@ -123,6 +123,12 @@ void Object::setLocalScale(Vec3 s) {
     markTransformChanged();
 }
 
+void Object::setClipSize(Vec2 s) {
+    if (s == clip_) return;
+    clip_ = s;
+    touchRender();
+}
+
 const Affine& Object::worldTransform() const {
     if (worldEpoch_ == scene_->transformEpoch_) return world_;
     float th = euler_.z * kDegToRad;

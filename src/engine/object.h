@@ -146,6 +146,10 @@ public:
     void setClickEnabled(bool on) { if (click_) click_->enabled = on; }
     bool containsWorldPoint(Vec2 world) const;  // inside the click area
     int sortOrder() const;  // sprite or text order, 0 without either
+    // Drawing of this object and everything under it stays inside a box of
+    // this size (local units, centred on the object); {0, 0} = no box.
+    Vec2 clipSize() const { return clip_; }
+    void setClipSize(Vec2 s);
 
     // Components.
     template <class T, class... Args>
@@ -197,6 +201,7 @@ private:
     std::unique_ptr<Sprite> sprite_;
     std::unique_ptr<TextLabel> text_;
     std::unique_ptr<ClickArea> click_;
+    Vec2 clip_{};
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -15,15 +15,31 @@ Renderer::~Renderer() {
     if (layer_) SDL_DestroyTexture(layer_);
 }
 
-void Renderer::collect(Object& o) {
+void Renderer::collect(Object& o, int clip) {
     if (!o.activeInHierarchy()) return;
+    Vec2 cs = o.clipSize();
+    if (cs.x > 0 && cs.y > 0) {
+        // The box's bounds in world units, within the parent's box.
+        const Affine& m = o.worldTransform();
+        Box b{1e30f, 1e30f, -1e30f, -1e30f};
+        for (Vec2 c : {Vec2{-cs.x, -cs.y}, Vec2{cs.x, -cs.y}, Vec2{-cs.x, cs.y}, Vec2{cs.x, cs.y}}) {
+            Vec2 w = m.apply(c * 0.5f);
+            b = {std::min(b.x0, w.x), std::min(b.y0, w.y), std::max(b.x1, w.x), std::max(b.y1, w.y)};
+        }
+        if (clip >= 0) {
+            const Box& p = clips_[size_t(clip)];
+            b = {std::max(b.x0, p.x0), std::max(b.y0, p.y0), std::min(b.x1, p.x1), std::min(b.y1, p.y1)};
+        }
+        clip = int(clips_.size());
+        clips_.push_back(b);
+    }
     const Sprite* s = o.sprite();
     if (s && s->visible() && s->color().a > 0.002f && !s->image().empty())
-        items_.push_back({&o, s->order(), o.position().z, uint32_t(items_.size()), false});
+        items_.push_back({&o, s->order(), o.position().z, uint32_t(items_.size()), false, clip});
     const TextLabel* t = o.text();
     if (t && !t->text().empty() && t->color().a > 0.002f)
-        items_.push_back({&o, t->order(), o.position().z, uint32_t(items_.size()), true});
-    for (auto& ch : o.children()) collect(*ch);
+        items_.push_back({&o, t->order(), o.position().z, uint32_t(items_.size()), true, clip});
+    for (auto& ch : o.children()) collect(*ch, clip);
 }
 
 namespace {
@@ -33,12 +49,28 @@ Uint8 to8(float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); }
 void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
     Camera* cam = scene.mainCamera();
     Rect pv = cam->pixelViewport(screen);
-    SDL_Rect clip{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
-    SDL_RenderSetClipRect(r_, &clip);
+    const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+    SDL_RenderSetClipRect(r_, &view);
+    int current = -1;  // the clip box now set
+    SDL_Rect clip = view;
     float ppu = cam->pixelsPerUnit(screen);
     for (size_t k = begin; k < end; ++k) {
         const Item& it = items_[k];
         Object& o = *it.o;
+        if (it.clip != current) {
+            current = it.clip;
+            clip = view;
+            if (current >= 0) {
+                // World y points up, screen y down: the box's top is y1.
+                const Box& b = clips_[size_t(current)];
+                Vec2 a = cam->worldToScreen({b.x0, b.y1}, screen), z = cam->worldToScreen({b.x1, b.y0}, screen);
+                SDL_Rect box{int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(z.x - a.x)),
+                             int(std::lround(z.y - a.y))};
+                if (!SDL_IntersectRect(&view, &box, &clip)) clip = {view.x, view.y, 0, 0};
+            }
+            SDL_RenderSetClipRect(r_, &clip);
+        }
+        if (clip.w <= 0 || clip.h <= 0) continue;
         const Affine& m = o.worldTransform();
         float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
         bool mirrored = (m.a * m.d - m.b * m.c) < 0;
@@ -123,7 +155,8 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
     if (!cam) return;
 
     items_.clear();
-    collect(scene.root());
+    clips_.clear();
+    collect(scene.root(), -1);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;  // farther first
@@ -136,7 +169,8 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
         sigs_.clear();
         for (const Item& it : items_) {
             const Affine& m = it.o->worldTransform();
-            Sig g{it.o, it.text, m.a, m.b, m.c, m.d, m.tx, m.ty, {}, {}, 0, false};
+            Sig g{it.o, it.text, m.a, m.b, m.c, m.d, m.tx, m.ty, {}, {}, 0, false,
+                  it.clip >= 0 ? clips_[size_t(it.clip)] : Box{0, 0, 0, 0}};
             if (it.text) {
                 const TextLabel& t = *it.o->text();
                 g.colour = t.color();

@@ -41,7 +41,7 @@ public:
 private:
     void drawInto(Scene& scene, int w, int h, bool useLayerCache);
     void drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end);
-    void collect(Object& o);
+    void collect(Object& o, int clip);
 
     SDL_Renderer* r_;
     Images images_;
@@ -56,8 +56,16 @@ private:
         float z;
         uint32_t seq;
         bool text;
+        int clip;  // index into clips_, -1 = the viewport only
     };
     std::vector<Item> items_;
+    // Clip boxes of the objects that have one, in world units, each already
+    // within its parent's box: x0 y0 x1 y1.
+    struct Box {
+        float x0, y0, x1, y1;
+        bool operator==(const Box&) const = default;
+    };
+    std::vector<Box> clips_;
 
     // The composed layer: the bottom items that did not change since the
     // last draw, drawn once into a texture and copied in as one picture.
@@ -69,6 +77,7 @@ private:
         Vec2 size;
         size_t content;  // image or text
         bool flip;
+        Box clip;
         bool operator==(const Sig&) const = default;
     };
     struct FrameKey {

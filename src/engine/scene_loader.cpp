@@ -120,6 +120,9 @@ struct Loader {
             } else if (k == "click") {
                 loadClick(ctx, v, o.addClickArea());
                 continue;
+            } else if (k == "clip") {
+                Vec2 s;
+                if (parseValue(v, s, ctx, err)) o.setClipSize(s);
             } else {
                 err = "unknown key";
             }

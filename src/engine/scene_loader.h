@@ -9,6 +9,8 @@
 //                          "order": 100, "font": "ja", "shadow": true, "backing": "#00000080",
 //                          "value": "..."},
 //                 "click": {"size": [w, h], "offset": [x, y], "enabled": true},
+//                 "clip": [w, h]   (the object and its children are drawn only inside
+//                                   this box, centred on the object),
 //                 "parent": "path of an object from an earlier file (top level of an included file only)",
 //                 "components": [{"type": "OnClickTextPrint", "textNumber": 4}],
 //                 "children": [ OBJECT, ... ]}

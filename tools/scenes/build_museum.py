@@ -61,8 +61,10 @@ class Floor:
         for floor, name, view, col, row, file, index in L.CELLS:
             if floor != key:
                 continue
+            # Clipped to its picture, so that nothing of a view (a sky sliding in, a sun set
+            # behind a hill) shows in the view next to it; a close-up enlarges the box with it.
             pic = {"name": "Picture", "sprite": {"image": art(key, file), "size": [CELL_W, CELL_H], "order": 0},
-                   "children": []}
+                   "clip": [CELL_W, CELL_H], "children": []}
             cell = {"name": name, "pos": [CELL_W * col, CELL_H * row, 0], "children": [pic]}
             self.cells[name] = cell
             self.pictures[name] = pic
