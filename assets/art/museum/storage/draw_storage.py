@@ -575,14 +575,8 @@ def grandfather_clock(s):
     s.rect(c - 120, 440, 240, 352, wood, stroke=OUTLINE, stroke_width=4)
     s.rect(c - 100, 458, 200, 316, "#120a05", stroke=OUTLINE, stroke_width=3)     # the case window
     # chime tubes (6) hanging from a brass bar, longest on the left
-    s.rect(c - 92, 468, 184, 10, s.lg("tubebar", [(0, K.PAL["brass_hi"]), (1, K.PAL["brass_lo"])]), stroke=OUTLINE, stroke_width=1.5)
-    for i in range(6):
-        tx = c - 75 + i * 30
-        ln = 170 - i * 18
-        s.rect(tx - 8, 478, 16, ln, s.lg("tube", [(0, "#8a6a2a"), (0.3, "#fff0b0"), (0.6, "#d0a040"), (1, "#6a4a1a")], "0%", "0%", "100%", "0%"), rx=3, stroke=OUTLINE, stroke_width=1.5)
-        s.ellipse(tx, 478 + ln, 8, 3, "#3a2a0a")
-    # pendulum rod behind the tubes (the bob is a sprite)
-    s.line(c, 478, c, 700, "#8a6a2a", 4)
+    chime_tubes(s, c, 468)
+    # (the pendulum, rod and bob, is a sprite: it swings)
     glow(s, "caseglow", c, 600, 150, K.PAL["warm"], 0.12)
     # hood with the face
     s.rect(c - 135, 175, 270, 270, wood, stroke=OUTLINE, stroke_width=4)
@@ -591,6 +585,16 @@ def grandfather_clock(s):
     for px in (c - 125, c + 111):
         s.rect(px, 190, 14, 250, s.lg("clkcol", [(0, K.PAL["brass_lo"]), (0.5, K.PAL["brass_hi"]), (1, K.PAL["brass_lo"])], "0%", "0%", "100%", "0%"), stroke=OUTLINE, stroke_width=1.5)
     clock_face(s, c, 330, 100)
+
+
+def chime_tubes(s, c, top):
+    """The brass bar at y = top and the six tubes under it, centred on x = c."""
+    s.rect(c - 92, top, 184, 10, s.lg("tubebar", [(0, K.PAL["brass_hi"]), (1, K.PAL["brass_lo"])]), stroke=OUTLINE, stroke_width=1.5)
+    for i in range(6):
+        tx = c - 75 + i * 30
+        ln = 170 - i * 18
+        s.rect(tx - 8, top + 10, 16, ln, s.lg("tube", [(0, "#8a6a2a"), (0.3, "#fff0b0"), (0.6, "#d0a040"), (1, "#6a4a1a")], "0%", "0%", "100%", "0%"), rx=3, stroke=OUTLINE, stroke_width=1.5)
+        s.ellipse(tx, top + 10 + ln, 8, 3, "#3a2a0a")
 
 
 def clock_face(s, cx, cy, r):
@@ -709,14 +713,17 @@ def storage_slot2():
     s.line(50, 20, 120, 230, "#dfe9ff", 2, stroke_opacity=0.18)
     s.circle(186, 160, 6, K.PAL["brass"], stroke=OUTLINE, stroke_width=1.5)
     out(s, "clock_case_glass.svg")
-    s = SVG(60, 200)   # the pendulum bob on its rod end; pivot at the top centre
-    s.line(30, 0, 30, 150, "#8a6a2a", 4)
-    s.circle(30, 160, 34, s.lg("bob", [(0, K.PAL["brass_hi"]), (0.5, K.PAL["brass"]), (1, K.PAL["brass_lo"])], "0%", "0%", "100%", "100%"), stroke=OUTLINE, stroke_width=2)
+    s = SVG(188, 190)   # the tubes again, over the pendulum sprite; placed at centre (1140, 559)
+    chime_tubes(s, 94, 4)
+    out(s, "chime_tubes.svg")
+    s = SVG(76, 200)   # the pendulum bob on its rod end; pivot at the top centre
+    s.line(38, 0, 38, 150, "#8a6a2a", 4)
+    s.circle(38, 160, 34, s.lg("bob", [(0, K.PAL["brass_hi"]), (0.5, K.PAL["brass"]), (1, K.PAL["brass_lo"])], "0%", "0%", "100%", "100%"), stroke=OUTLINE, stroke_width=2)
     # engraving on the bob: a little oval mirror over a basin, pointing at the lounge washbasin
-    s.ellipse(30, 152, 9, 12, "none", stroke="#5a3a10", stroke_width=1.6)
-    s.path("M18 172 h24 l-4 8 h-16 Z", "none", stroke="#5a3a10", stroke_width=1.6)
-    s.line(26, 146, 32, 156, "#5a3a10", 1.2)
-    s.line(29, 144, 35, 152, "#5a3a10", 1.2)
+    s.ellipse(38, 152, 9, 12, "none", stroke="#5a3a10", stroke_width=1.6)
+    s.path("M26 172 h24 l-4 8 h-16 Z", "none", stroke="#5a3a10", stroke_width=1.6)
+    s.line(34, 146, 40, 156, "#5a3a10", 1.2)
+    s.line(37, 144, 43, 152, "#5a3a10", 1.2)
     out(s, "pendulum.svg")
     s = SVG(210, 70)
     drawer_front(s, 2, 2, 206, 66)
@@ -875,6 +882,11 @@ def storage_slot3():
     s = SVG(44, 48)
     s.rect(0, 0, 44, 48, "#ff3030", rx=5, fill_opacity=0.45)
     out(s, "vending_key_light.svg")
+    s = SVG(80, 60)   # the water button once pressed: lit up, over panel 1's button
+    s.rect(15, 12, 50, 36, "#bfe6ff", rx=10, stroke=OUTLINE, stroke_width=2)
+    glow(s, "wbl", 40, 30, 40, "#9ad8ff", 0.7)
+    s.path("M33 28 q7 -12 14 0 q0 10 -7 10 q-7 0 -7 -10 Z", "#3a8ad0")
+    out(s, "vending_button_lit.svg")
     for name, col in (("silver", ("#f2f4f8", "#8a909c")), ("gold", ("#fff0b0", "#a0701c"))):
         s = SVG(50, 50)
         s.circle(25, 25, 21, s.lg("coin", [(0, col[0]), (1, col[1])], "0%", "0%", "100%", "100%"), stroke=OUTLINE, stroke_width=2)
@@ -966,7 +978,7 @@ def painted_sky(s, day=True, w=1960, h=660, ox=0, oy=0, gid="sky"):
         s.line(ox + x, oy, ox + x, oy + h, "#000", 2, stroke_opacity=0.06)
 
 
-TREE = (1040, 800)
+TREE = (1185, 800)   # the squirrel hops round the trunk: left at x 1123, right at 1248 (under the acorn)
 
 
 def world_front(s):
@@ -1002,8 +1014,8 @@ def world_front(s):
     for cx, cy, r in ((tx - 60, ty - 380, 110), (tx + 70, ty - 390, 120), (tx, ty - 470, 130), (tx - 130, ty - 330, 70), (tx + 150, ty - 320, 80)):
         s.circle(cx, cy, r, s.rg("crown", [(0, "#6aaa4a"), (1, "#2a6a2a")], "40%", "35%", "70%"), stroke=OUTLINE, stroke_width=3)
     s.ellipse(tx + 20, ty - 330, 40, 30, "#1a3a1a", fill_opacity=0.6)
-    # hanging twig for the acorn
-    s.line(tx - 60, ty - 300, tx - 60, ty - 250, "#4a2c16", 4)
+    # hanging twig for the acorn, over the squirrel's right-hand place
+    s.line(tx + 63.5, ty - 290, tx + 63.5, ty - 250, "#4a2c16", 4)
     world_box_frame(s)
 
 

@@ -1,0 +1,73 @@
+"""The doll cupboard of storage slot 0: four symbol dials under its glazed
+doors. Set to moon, star, fish, heart they open the doors, and the teddy bear
+can be taken from the bottom shelf.
+"""
+from kit import art, comp, local, size, sprite
+import museum_items
+
+FLOOR = "storage"
+
+CELL = "Slot 0"
+DIALS_VIEW = "Doll Cupboard Password"
+OPEN_VIEW = "Doll Cupboard"
+EASY_MODE_BUTTON = "Second Floor/Hall 1/Picture/Give Up Button"
+
+SYMBOLS = ["moon", "star", "heart", "bell", "fish", "leaf"]  # the rolling order of every dial
+START = "bell"
+ANSWER = ["moon", "star", "fish", "heart"]
+
+
+def place(f):
+    P = f.picture_path(CELL)
+    dials_zoom = P + "/" + DIALS_VIEW
+    open_zoom = P + "/" + OPEN_VIEW
+    assert f.find_child(CELL, DIALS_VIEW) and f.find_child(CELL, OPEN_VIEW), "the cupboard's ways in are missing"
+    # The dial rail's way in is hidden once the cupboard is open.
+    if dials_zoom not in f.saved:
+        f.saved.append(dials_zoom)
+
+    p = local(420, 480)
+    f.add(CELL, {"name": "Cupboard Doors Closed", "pos": [p[0], p[1], 0],
+                 "sprite": sprite(art("storage", "doll_cupboard_doors.svg"), 380, 460, 3)}, saved=True)
+    # The teddy bear sits behind the doors, on the bottom shelf (whose board is at y 694): it is
+    # part of the opened cupboard.
+    teddy = f.add(CELL, {"name": "Cupboard Doors Open", "active": False, "pos": [p[0], p[1], 0],
+                         "sprite": sprite(art("storage", "doll_cupboard_doors_open.svg"), 580, 460, 3),
+                         "children": [{"name": "Teddy bear", "pos": [2 * (470 - 420), -2 * (632 - 480), 1],
+                                       "click": {"size": size(120, 120)},
+                                       "components": [comp("GetItem", sfxNumber=3,
+                                                           **museum_items.fields("Teddy bear"))],
+                                       "children": [{"name": "Picture", "pos": [0, 0, 0],
+                                                     "sprite": sprite(art("storage", "teddy_bear.svg"), 120, 130,
+                                                                      4)}]}]},
+                  saved=True) + "/Teddy bear"
+    f.saved.append(teddy)
+
+    manager = P + "/Cupboard Lock"
+    dials = []
+    for d in range(4):
+        p = local(345 + 50 * d, 748)
+        path = P + "/Dial %d" % d
+        dials.append(path)
+        symbols = []
+        for s in SYMBOLS:
+            o = {"name": s.capitalize(), "pos": [0, 0, 0],
+                 "sprite": sprite(art("storage", "dial_symbol_%s.svg" % s), 40, 52, 5)}
+            if s != START:
+                o["active"] = False
+            symbols.append(o)
+        f.add(CELL, {"name": "Dial %d" % d, "pos": [p[0], p[1], 1], "click": {"size": size(42, 56)},
+                     "components": [comp("DollCupboardMatchPassword", nowPosition=DIALS_VIEW,
+                                         numbers=[path + "/" + o["name"] for o in symbols], moveY=29,
+                                         moveTime=0.3, passwordManager=manager)],
+                     "children": symbols})
+        f.saved.extend(path + "/" + o["name"] for o in symbols)
+    # Its precondition is the lock itself, which is always there: a code set early is never
+    # left waiting for a re-check.
+    f.add(CELL, {"name": "Cupboard Lock", "components": [comp(
+        "DollCupboardPasswordManager",
+        answers=[dials[d] + "/" + s.capitalize() for d, s in enumerate(ANSWER)],
+        ifOnClear=manager, buttons=dials, moveTime=0.3, clearDelayTime=0.6, changeNowPosition=OPEN_VIEW,
+        ChangeBG=P, changeBGPosX=1152, changeBGPosY=-82, changeBGScale=1.6,
+        doors=[P + "/Cupboard Doors Closed", P + "/Cupboard Doors Open"], zooms=[dials_zoom, open_zoom],
+        shadowExhibitEazyModeButton=EASY_MODE_BUTTON)]})

@@ -1,0 +1,129 @@
+"""The vending machine of storage slot 3.
+
+"Vending Machine Top" shows the button column, whose panel follows the token
+in the slot: [0] none (a lit arrow towards the slot), [1] after the Silver
+coin (one water button), [2] the green-juice panel (no token opens it: it is
+decoration), [3] after the Gold coin (twelve rune keys, key k types 'A' + k,
+k = 2 x row + column). "Vending Machine Bottom" holds the coin slot, the
+return button, the return tray and the outlet.
+
+- The Silver coin lies in the return tray at the start.
+- The water button drops Water into the outlet and then stays lit; its block
+  covers the drink buttons only.
+- The return button always works: it drops the inserted token back into the
+  tray, where it can be taken again.
+- BLEACH typed on the rune keys drops the Ruby into the tray; the machine
+  keeps the Gold coin, and the block shown with the Ruby covers the rune keys
+  only.
+
+The buttons and keys are children of their panel, so they answer only while
+it is shown. Click areas inside a close-up carry no picture of their own and
+lie behind the close-up's way in (z 1): in the main view the way in answers,
+in the close-up (where its click area is off) they do.
+"""
+from kit import art, comp, local, size, sprite
+import museum_items
+
+FLOOR = "storage"
+
+CELL = "Slot 3"
+TOP = "Vending Machine Top"
+BOTTOM = "Vending Machine Bottom"
+TOKENS = ["Silver coin", "", "Gold coin"]   # the green-juice panel has no token
+ANSWER = "BLEACH"
+PANEL_AT = (1005, 435)
+TRAY_AT = (1005, 730)   # the tray's holder: tokens start falling 130 units below it, under the button
+REST_Y = -176           # a token's resting place in the tray, in the holder's units
+
+
+def rel(dx, dy, z=0):
+    """A child's place: design pixels from its parent's centre."""
+    return [2 * dx, -2 * dy, z]
+
+
+def picture(file, w, h, order, name="Picture"):
+    return {"name": name, "pos": [0, 0, 0], "sprite": sprite(art("storage", file), w, h, order)}
+
+
+def token(name, item, file, wh, dx, z, active):
+    o = {"name": name, "pos": [2 * dx, REST_Y, z], "click": {"size": size(*wh)},
+         "components": [comp("GetItem", sfxNumber=3, **museum_items.fields(item))],
+         "children": [picture(file, wh[0], wh[1], 6)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def place(f):
+    assert f.find_child(CELL, TOP) and f.find_child(CELL, BOTTOM), "the vending machine's ways in are missing"
+    P = f.picture_path(CELL)
+    panel = [P + "/Panel %d" % n for n in range(4)]
+    tray = P + "/Tray"
+    manager = P + "/Vending Machine"
+    returner = P + "/Return Button"
+
+    # ---- the front panels --------------------------------------------------------
+    px, py = PANEL_AT
+    panels = []
+    for n in range(4):
+        o = {"name": "Panel %d" % n, "pos": local(px, py) + [0],
+             "sprite": sprite(art("storage", "vending_panel_%d.svg" % n), 110, 370, 3), "children": []}
+        if n:
+            o["active"] = False
+        panels.append(o)
+    # Panel 1: the water button, lit once pressed, then blocked.
+    water = P + "/Water"
+    lit = panel[1] + "/Water Button Lit"
+    drink_block = panel[1] + "/Drink Block"
+    panels[1]["children"] += [
+        {"name": "Water Button", "pos": rel(0, 310 - py, 1), "click": {"size": size(80, 60)},
+         "components": [comp("VendingMachineButton", nowPosition=TOP, drink=water, onButton=lit,
+                             antiClick=drink_block)]},
+        dict(picture("vending_button_lit.svg", 80, 60, 4, name="Water Button Lit"),
+             pos=rel(0, 310 - py), active=False),
+        {"name": "Drink Block", "active": False, "pos": rel(0, 310 - py, 0.5), "click": {"size": size(90, 70)}},
+    ]
+    # Panel 3: the rune keys, and the block that covers them once the Ruby has dropped.
+    key_block = panel[3] + "/Key Block"
+    for k in range(12):
+        c, r = k % 2, k // 2
+        name = "Rune %s" % chr(ord("A") + k)
+        panels[3]["children"].append(
+            {"name": name, "pos": rel(980 + 52 * c - px, 286 + 59 * r - py, 1), "click": {"size": size(44, 48)},
+             "components": [comp("VendingMachineTextButton", manager=manager, nowPosition=TOP,
+                                 myChar=chr(ord("A") + k), redLight=panel[3] + "/" + name + "/Light",
+                                 sfx="audio/named/vending_letter_key.ogg")],
+             "children": [dict(picture("vending_key_light.svg", 44, 48, 5, name="Light"), active=False)]})
+    panels[3]["children"].append({"name": "Key Block", "active": False, "pos": [0, 0, 0.5],
+                                  "click": {"size": size(110, 370)}})
+    for o in panels:
+        f.add(CELL, o, saved=True)
+    f.saved += [lit, drink_block, key_block]
+
+    # ---- the slot, the return button, the tray and the outlet -------------------
+    p = local(1005, 686)  # the slot's lower part: its top edge meets the top close-up's way in
+    f.add(CELL, {"name": "Coin Slot", "pos": [p[0], p[1], 1], "click": {"size": size(70, 48)},
+                 "components": [comp("VendingMachineCoinSlot", manager=manager, nowPosition=BOTTOM,
+                                     itemStrings=TOKENS)]})
+    # The green-juice panel's place in the tray stays empty: no token opens that panel.
+    tokens = [token("Silver Coin", "Silver coin", "coin_silver.svg", (50, 50), -22, 0, True),
+              {"name": "Green Token", "active": False, "pos": [0, REST_Y, 0]},
+              token("Gold Coin", "Gold coin", "coin_gold.svg", (50, 50), 22, -0.1, False),
+              token("Ruby", "Ruby", "ruby.svg", (60, 60), 14, -0.2, False)]
+    f.add(CELL, {"name": "Tray", "pos": local(*TRAY_AT) + [1], "children": tokens})
+    f.saved += [tray + "/" + o["name"] for o in tokens]
+    p = local(1005, 750)
+    f.add(CELL, {"name": "Return Button", "pos": [p[0], p[1], 1], "click": {"size": size(40, 40)},
+                 "components": [comp("VendingMachineCoinReturnButton", manager=manager, nowPosition=BOTTOM,
+                                     coins=[tray + "/" + o["name"] for o in tokens], coinDropTime1=0.35,
+                                     coinDropTime2=0.2, dropJewelSfx="audio/named/vending_jewel_drop.ogg")]})
+    # The bottle lies in the outlet, under its flap.
+    p = local(775, 800)
+    bottle = dict(picture("item_water.svg", 48, 88, 6), euler=[0, 0, 90])
+    f.add(CELL, {"name": "Water", "active": False, "pos": [p[0], p[1], 1], "click": {"size": size(110, 60)},
+                 "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Water"))],
+                 "children": [bottle]}, saved=True)
+
+    f.add(CELL, {"name": "Vending Machine", "components": [comp(
+        "VendingMachineManager", buttons=panel, antiClick=key_block, answer1=ANSWER,
+        returnButtonScript=returner)]})
