@@ -45,14 +45,15 @@ def door_frame(s, x, y, w, h, gid):
     s.rect(x, y, w, h, "#07080b", stroke=OUTLINE, stroke_width=3)
 
 
-def wood_door(s, x, y, w, h, gid="wdoor", sign=None):
+def wood_door(s, x, y, w, h, gid="wdoor", sign=None, lever=True):
     s.rect(x, y, w, h, s.lg(gid, [(0, "#3e281b"), (0.7, "#523623"), (1, "#2c1c12")], "0%", "0%", "100%", "0%"), stroke=OUTLINE, stroke_width=4)
     for (px, py, pw, ph) in ((x + 24, y + 30, w / 2 - 36, h * 0.42), (x + w / 2 + 12, y + 30, w / 2 - 36, h * 0.42),
                              (x + 24, y + h * 0.52, w / 2 - 36, h * 0.42), (x + w / 2 + 12, y + h * 0.52, w / 2 - 36, h * 0.42)):
         s.rect(px, py, pw, ph, s.lg(gid + "p", [(0, "#33211a"), (1, "#45301f")]), stroke=OUTLINE, stroke_width=3)
         s.line(px + 3, py + 3, px + pw - 3, py + 3, "#9a6e4c", 1.5, stroke_opacity=0.6)
     s.rect(x + w - 40, y + h * 0.47, 20, 60, gold(s), rx=8, stroke=OUTLINE, stroke_width=2.5)
-    s.path("M%s %s h-34 q-8 0 -8 8 v4 h42" % (f(x + w - 30), f(y + h * 0.5)), gold(s), stroke=OUTLINE, stroke_width=2.5)
+    if lever:
+        s.path("M%s %s h-34 q-8 0 -8 8 v4 h42" % (f(x + w - 30), f(y + h * 0.5)), gold(s), stroke=OUTLINE, stroke_width=2.5)
     s.circle(x + w - 30, y + h * 0.47 + 44, 4, "#0c0a0c")
     if sign:
         sx, sy = sign
@@ -100,8 +101,14 @@ def first_slot0():
     out(s, "slot0.svg")
     # door sprites
     s = SVG(w, h)
-    wood_door(s, 0, 0, w, h, "apod", sign=(w / 2, 150))
+    wood_door(s, 0, 0, w, h, "apod", sign=(w / 2, 150), lever=False)
     out(s, "apo_door_closed.svg")
+    # its lever handle, a sprite of its own so that it can jiggle: the spindle is the centre
+    s = SVG(100, 40)
+    s.path("M50 14 h-34 q-10 0 -10 10 v4 h44 Z", gold(s), stroke=OUTLINE, stroke_width=2.5)
+    s.circle(50, 20, 8, gold(s), stroke=OUTLINE, stroke_width=2)
+    s.circle(50, 20, 2.5, "#5a3a0a")
+    out(s, "apo_door_handle.svg")
     s = SVG(80, h + 20)
     s.poly([(4, 10), (76, 0), (76, h + 20), (4, h + 10)], s.lg("apoo", [(0, "#2c1c12"), (1, "#523623")], "0%", "0%", "100%", "0%"), stroke=OUTLINE, stroke_width=3)
     out(s, "apo_door_open.svg")
@@ -296,14 +303,32 @@ def first_slot3():
     s = SVG(120, 120)
     toy_sheep(s, 60, 66, stitches=False)
     out(s, "prince_sheep.svg")
-    s = SVG(50, 40)
+    s = SVG(50, 40)   # pale thread, to read on the dark head
     for i in range(4):
-        s.line(8 + i * 10, 8, 14 + i * 10, 32, "#1a1a1a", 3)
-    s.line(4, 20, 46, 20, "#1a1a1a", 2)
+        s.line(8 + i * 10, 8, 14 + i * 10, 32, "#0b0a0d", 5)
+        s.line(8 + i * 10, 8, 14 + i * 10, 32, "#efe6cf", 2.5)
+    s.line(4, 20, 46, 20, "#0b0a0d", 4)
+    s.line(4, 20, 46, 20, "#efe6cf", 2)
     out(s, "prince_stitches.svg")
     s = SVG(120, 120)
     toy_sheep(s, 60, 66, stitches=False, head_back=True)
     out(s, "prince_sheep_head_back.svg")
+    # the sheep in pieces for the box: the body, and the head that tips back about its neck
+    s = SVG(120, 120)
+    toy_sheep(s, 60, 66, stitches=False, head=False)
+    out(s, "prince_sheep_body.svg")
+    s = SVG(50, 40)
+    sheep_head(s, 25, 20)
+    out(s, "prince_sheep_head.svg")
+    # the box's pigeon cooing: beak open, two little notes
+    s = SVG(90, 70)
+    pigeon(s, 45, 40, 1.0)
+    s.path("M%s %s l-9 4 l9 1 Z" % (f(45 - 36), f(40 - 13)), "#3a2418")
+    for nx, ny in ((8, 14), (24, 6)):
+        s.line(nx + 4, ny + 6, nx + 4, ny - 6, OUTLINE, 4)
+        s.line(nx + 4, ny + 6, nx + 4, ny - 6, "#f4efe2", 2)
+        s.circle(nx, ny + 7, 4.5, "#f4efe2", stroke=OUTLINE, stroke_width=1.5)
+    out(s, "pigeon_coo.svg")
     s = SVG(60, 70)
     s.ellipse(30, 38, 20, 26, s.rg("egg", [(0, "#ffffff"), (1, "#d8ccb0")], "35%", "30%", "80%"), stroke=OUTLINE, stroke_width=2)
     out(s, "egg.svg")
@@ -332,20 +357,28 @@ def prince_box(s, cx, cy, closed=True):
         s.poly([(x - 6, y + 14), (x + w + 6, y + 14), (x + w - 10, y - 40), (x + 10, y - 40)], "#1a2a5a", stroke=OUTLINE, stroke_width=3)
 
 
-def toy_sheep(s, cx, cy, stitches=True, head_back=False):
+def toy_sheep(s, cx, cy, stitches=True, head_back=False, head=True):
     for dx, dy, r in ((-20, 0, 22), (0, -10, 24), (20, 0, 22), (0, 10, 22)):
         s.circle(cx + dx, cy + dy, r, "#f4f2ec", stroke=OUTLINE, stroke_width=2)
     for dx, dy, r in ((-20, 0, 19), (0, -10, 21), (20, 0, 19), (0, 10, 19)):
         s.circle(cx + dx, cy + dy, r, "#f4f2ec")
+    if not head:
+        s.ellipse(cx - 30, cy - 12, 9, 7, "#2a2a2a", stroke=OUTLINE, stroke_width=1.5)   # the open neck
+        return
     hx, hy = (cx - 20, cy - 44) if head_back else (cx - 36, cy - 20)
+    sheep_head(s, hx, hy)
+
+
+def sheep_head(s, hx, hy):
     s.ellipse(hx, hy, 18, 15, "#3a3a3a", stroke=OUTLINE, stroke_width=2)
+    s.ellipse(hx + 10, hy - 12, 7, 4, "#3a3a3a", stroke=OUTLINE, stroke_width=1.5)   # ear
     s.circle(hx - 6, hy - 2, 2.5, "#fff")
 
 
 def rose_bottle(s, cx, cy):
     glass = s.lg("rb", [(0, "#a8d8e8", 0.55), (0.5, "#5a8aa0", 0.3), (1, "#a8d8e8", 0.6)], "0%", "0%", "100%", "0%")
     s.path("M%s %s h20 v40 q30 20 30 60 v70 q0 10 -10 10 h-60 q-10 0 -10 -10 v-70 q0 -40 30 -60 Z" % (f(cx - 10), f(cy - 100)), glass, stroke=OUTLINE, stroke_width=2.5)
-    s.rect(cx - 12, cy - 108, 24, 12, "#8a6a4a", stroke=OUTLINE, stroke_width=1.5)
+    s.rect(cx - 13, cy - 104, 26, 6, glass, rx=2, stroke=OUTLINE, stroke_width=2)   # the open mouth: no stopper
     s.line(cx - 20, cy - 30, cx - 22, cy + 60, "#fff", 3, stroke_opacity=0.45)
 
 
@@ -431,8 +464,14 @@ def dress_painting():
     out(s, "dress_painting.svg")
     s = SVG(600, 760)
     dress_lady(s, 300, 380, True, "col")
-    s.path("M395 100 q40 -80 10 -150 q30 50 -10 150" , "#f4f2ec", stroke=OUTLINE, stroke_width=2)   # the plume now in the hat
     out(s, "dress_painting_colour.svg")
+    # the plume now in the hat: the feather, swept back from the clasp (its quill end at the left)
+    s = SVG(140, 80)
+    s.path("M10 62 q34 -58 122 -54 q-24 20 -54 34 q-30 14 -68 20 Z", s.lg("plume", [(0, "#ffffff"), (1, "#b8bfcc")]), stroke=OUTLINE, stroke_width=2)
+    for i in range(6):
+        s.path("M%s %s q10 -2 16 -12" % (f(34 + i * 15), f(52 - i * 7)), "none", stroke="#8a92a4", stroke_width=1.5)
+    s.path("M10 62 Q70 30 130 10", "none", stroke="#6a707c", stroke_width=2.5)
+    out(s, "dress_plume.svg")
     s = SVG(80, 80)
     s.line(40, 0, 40, 30, "#dcdcdc", 1.5)
     s.ellipse(40, 44, 12, 14, "#1a1a1a")
@@ -525,12 +564,15 @@ def loupe_box():
     # the lens ring above the board: empty until the magnifying glass is set in
     s.circle(cx, cy - 335, 40, "none", stroke=gold(s), stroke_width=8)
     s.circle(cx, cy - 335, 30, "#06080c")
-    # the lid picture: the target arrangement in small
-    px, py = cx + 350, cy - 360
-    s.rect(px - 10, py - 6, 140, 62, "#d8c79a", rx=4, stroke="#3a2716", stroke_width=2)
+    # the lid picture: the target arrangement in small, its five columns and two lower rows ruled
+    px, py = cx + 236, cy - 372
+    s.rect(px, py, 240, 80, "#d8c79a", rx=5, stroke="#3a2716", stroke_width=2.5)
+    for c in range(5):
+        for r in range(2):
+            s.rect(px + 12 + c * 44, py + 6 + r * 34, 40, 32, "none", rx=3, stroke="#a8936a", stroke_width=1.2)
     targets = {(0, 0): 6, (1, 0): 0, (0, 1): 3, (3, 0): 4, (4, 0): 5, (4, 1): 8}
     for (c, r), n in targets.items():
-        tile_motif(s, n, px + 6 + c * 24, py + 38 - r * 24, 9, "#3a2716")
+        tile_motif(s, n, px + 32 + c * 44, py + 56 - r * 34, 12, "#3a2716")
     for bx, by in ((cx - 500, cy - 360), (cx + 500, cy - 360), (cx - 500, cy + 400), (cx + 500, cy + 400)):
         bolt(s, bx, by, 8)
     vignette(s, "lbv", 0.55)

@@ -31,6 +31,9 @@ def bacchus_figure(s, cx, cy):
 
 FACE = (840, 360)
 FLOWER = (650, 420)
+# The four blossoms of the bouquet in the left hand (flowers 0..3), and the hand the stems leave.
+FLOWER_HEADS = [(585, 410), (625, 350), (690, 340), (730, 395)]
+FLOWER_HAND = (655, 472)
 GLASS = (1010, 400)
 FRUIT = (700, 600)
 BOTTLE = (1060, 610)
@@ -43,6 +46,13 @@ def hall1():
     spot_cone(s, "h1c", BAC[0], 74, 50, BAC[0], 860, 760, alpha=0.14)
     plinth(s, BAC[0], 700, 700, 160, "h1p")
     bacchus_figure(s, BAC[0], BAC[1])
+    # the bouquet's stems (the blossoms are sprites that turn and grow)
+    hx, hy = FLOWER_HAND
+    for k, (fx, fy) in enumerate(FLOWER_HEADS):
+        s.path("M%s %s Q%s %s %s %s" % (f(hx), f(hy), f((hx + fx) / 2 + (k - 1.5) * 6), f((hy + fy) / 2 + 10), f(fx), f(fy)),
+               "none", stroke="#2a6a2a", stroke_width=5, stroke_linecap="round")
+        s.path("M%s %s q14 -10 22 2 q-12 8 -22 -2 Z" % (f((hx + fx) / 2), f((hy + fy) / 2 + 6)), "#3a7a3a",
+               stroke=OUTLINE, stroke_width=1)
     # the fruit bowl and the bottle's stand (the fruit and the liquids are sprites)
     s.ellipse(FRUIT[0], FRUIT[1] + 30, 90, 22, "#b8b0a2", stroke=OUTLINE, stroke_width=2.5)
     s.path("M%s %s q90 50 180 0" % (f(FRUIT[0] - 90), f(FRUIT[1] + 30)), "#8a847a", stroke=OUTLINE, stroke_width=2.5)
@@ -103,24 +113,33 @@ def bacchus_sprites():
         out(s, "bacchus_face_%s.svg" % mode)
     flowers = [("#c0302a", 5), ("#f0f0f0", 8), ("#f0c030", 12), ("#8a4ac0", 6)]
     for i, (col, petals) in enumerate(flowers):
-        s = SVG(100, 160)
-        s.line(50, 60, 50, 155, "#2a6a2a", 5)
+        s = SVG(100, 100)   # a blossom seen from the front: it turns about its centre when chosen
         for k in range(petals):
             a = k * 2 * math.pi / petals
-            s.ellipse(50 + 20 * math.cos(a), 46 + 20 * math.sin(a), 14, 9, col, stroke=OUTLINE, stroke_width=1.5, transform="rotate(%s %s %s)" % (f(math.degrees(a)), f(50 + 20 * math.cos(a)), f(46 + 20 * math.sin(a))))
-        s.circle(50, 46, 10, "#e0a030", stroke=OUTLINE, stroke_width=1.5)
+            px, py = 50 + 26 * math.cos(a), 50 + 26 * math.sin(a)
+            s.ellipse(px, py, 21, 13, col, stroke=OUTLINE, stroke_width=2, transform="rotate(%s %s %s)" % (f(math.degrees(a)), f(px), f(py)))
+        s.circle(50, 50, 14, "#e0a030", stroke=OUTLINE, stroke_width=2)
         out(s, "bacchus_flower_%d.svg" % i)
+    # The wine glass and the bottle are drawn empty; their liquids are sprites of their own that
+    # rise from the bottom (liquid i of the glass: bacchus_glass_i.svg, of the bottle: bacchus_bottle_i.svg).
+    s = SVG(90, 130)
+    s.path("M18 10 h54 q0 50 -27 58 q-27 -8 -27 -58 Z", "#dfe9ff", fill_opacity=0.25, stroke=OUTLINE, stroke_width=2.5)
+    s.path("M26 16 q2 26 12 40", "none", stroke="#ffffff", stroke_width=3, stroke_opacity=0.6)
+    s.path("M45 68 v44 M25 116 h40", "none", stroke=OUTLINE, stroke_width=4)
+    out(s, "bacchus_glass.svg")
+    s = SVG(80, 170)
+    s.path("M32 8 h16 v36 q22 14 22 40 v74 h-60 v-74 q0 -26 22 -40 Z", "#dfe9ff", fill_opacity=0.22, stroke=OUTLINE, stroke_width=2.5)
+    s.path("M18 84 v60", "none", stroke="#ffffff", stroke_width=3, stroke_opacity=0.55)
+    s.rect(30, 2, 20, 10, "#6a4a2a", stroke=OUTLINE, stroke_width=1.5)
+    out(s, "bacchus_bottle.svg")
     liquids = ["#8a1a3a", "#e8d070", "#3a9a4a", "#5a3ac0"]
     for i, col in enumerate(liquids):
-        s = SVG(90, 130)   # the wine glass with liquid i
-        s.path("M18 10 h54 q0 50 -27 58 q-27 -8 -27 -58 Z", "#dfe9ff", fill_opacity=0.25, stroke=OUTLINE, stroke_width=2.5)
-        s.path("M22 30 h46 q-4 32 -23 36 q-19 -4 -23 -36 Z", col)
-        s.path("M45 68 v44 M25 116 h40", "none", stroke=OUTLINE, stroke_width=4)
+        s = SVG(46, 36)   # the glass's bowl filled with liquid i
+        s.path("M0 0 h46 q-4 32 -23 36 q-19 -4 -23 -36 Z", col)
+        s.path("M3 2 h40", "none", stroke="#ffffff", stroke_width=2, stroke_opacity=0.35)
         out(s, "bacchus_glass_%d.svg" % i)
-        s = SVG(80, 170)   # the bottle with liquid i
-        s.path("M32 8 h16 v36 q22 14 22 40 v74 h-60 v-74 q0 -26 22 -40 Z", "#dfe9ff", fill_opacity=0.22, stroke=OUTLINE, stroke_width=2.5)
-        s.path("M14 90 q0 -20 26 -26 q26 6 26 26 v64 h-52 Z", col)
-        s.rect(30, 2, 20, 10, "#6a4a2a", stroke=OUTLINE, stroke_width=1.5)
+        s = SVG(52, 90)   # the bottle's body filled with liquid i
+        s.path("M0 26 q0 -20 26 -26 q26 6 26 26 v64 h-52 Z", col)
         out(s, "bacchus_bottle_%d.svg" % i)
     fruits = [("#6a2a6a", "grape"), ("#c0302a", "apple"), ("#e0c030", "pear"), ("#e07a20", "orange")]
     for i, (col, kind) in enumerate(fruits):
@@ -152,13 +171,30 @@ def bacchus_sprites():
     for x in (34, 48, 62, 76, 88):
         s.line(x, 32, x - 6 + (x - 60) * 0.2, 88, "#c8c0a8", 1.5)
     out(s, "coffee_filter.svg")
-    s = SVG(1920, 1080)   # blood on the screen at the fail scare
-    for cx, cy, r in ((300, 200, 160), (1500, 300, 200), (900, 900, 220), (1700, 900, 120), (200, 800, 140)):
-        s.circle(cx, cy, r, "#8a0a0a", fill_opacity=0.8)
-        for k in range(5):
-            a = k * 1.3
-            s.path("M%s %s l%s %s" % (f(cx + r * 0.8 * math.cos(a)), f(cy + r * 0.8 * math.sin(a)), f(20 * math.cos(a)), f(160)), "none", stroke="#8a0a0a", stroke_width=22, stroke_linecap="round", stroke_opacity=0.8)
-    out(s, "screen_blood.svg")
+    s = SVG(120, 560)   # the same filter hanging from its string, lowered from above the statue
+    s.line(60, 0, 60, 490, "#d8d0bc", 2.5)
+    s.path("M20 490 h80 l-20 60 h-40 Z", "#f4efe2", stroke=OUTLINE, stroke_width=2)
+    for x in (34, 48, 62, 76, 88):
+        s.line(x, 492, x - 6 + (x - 60) * 0.2, 548, "#c8c0a8", 1.5)
+    out(s, "coffee_filter_hanging.svg")
+    # Blood on the screen at the fail scare: two splashes in turn, then both with a red wash.
+    splats = [((300, 200, 160), (1500, 300, 200), (900, 900, 220), (1700, 900, 120), (200, 800, 140)),
+              ((1600, 160, 150), (560, 560, 190), (1240, 700, 170), (120, 420, 110), (980, 160, 120))]
+
+    def splash(s, spots):
+        for cx, cy, r in spots:
+            s.circle(cx, cy, r, "#8a0a0a", fill_opacity=0.8)
+            for k in range(5):
+                a = k * 1.3
+                s.path("M%s %s l%s %s" % (f(cx + r * 0.8 * math.cos(a)), f(cy + r * 0.8 * math.sin(a)), f(20 * math.cos(a)), f(160)), "none", stroke="#8a0a0a", stroke_width=22, stroke_linecap="round", stroke_opacity=0.8)
+    for name, parts, wash in (("screen_blood.svg", [0], False), ("screen_blood_1.svg", [1], False),
+                              ("screen_blood_2.svg", [0, 1], True)):
+        s = SVG(1920, 1080)
+        if wash:
+            s.rect(0, 0, 1920, 1080, "#5a0000", fill_opacity=0.55)
+        for k in parts:
+            splash(s, splats[k])
+        out(s, name)
 
 
 # ---------------------------------------------------------------- hall 2: the pigeon's window
@@ -454,8 +490,7 @@ def apo_room():
     spot_cone(s, "skc", sx, 74, 36, sx, 880, 360, alpha=0.13)
     s.rect(sx - 6, sy - 220, 12, 600, "#2a2a2a", stroke=OUTLINE, stroke_width=2)
     s.rect(sx - 90, sy + 370, 180, 20, "#2a2a2a", stroke=OUTLINE, stroke_width=2)
-    s.rect(sx - 60, sy - 260, 120, 80, "#efe6cf", stroke=OUTLINE, stroke_width=1.5)   # score card behind the skull
-    melody_score(s, sx, sy - 220, [2, 4, 1, 3, 5, 0, 2, 1, 4], 110, 64)
+    skull_score(s, sx, sy - 215, [2, 4, 1, 3, 5, 0, 2, 1, 4])   # the score card behind the skull
     skeleton_body(s, sx, sy)
     # the electric stove and its wire to the wall socket
     cx, cy = STOVE
@@ -477,6 +512,26 @@ def apo_room():
     vignette(s)
     out(s, "apo_room.svg")
     apo_sprites()
+
+
+def skull_score(s, cx, cy, notes):
+    """Melody 1 on a card just larger than the skull that hides it: six lines, line k from the
+    bottom is tube k; a little tube at the left as the clef; one note per tube to strike."""
+    ink = "#3a2a1a"
+    w, h = 140, 112
+    x0, y0 = cx - w / 2, cy - h / 2
+    s.rect(x0, y0, w, h, "#efe6cf", stroke=OUTLINE, stroke_width=1.5)
+    gap = 15
+    ybot = y0 + h - 18
+    for k in range(6):
+        s.line(x0 + 8, ybot - k * gap, x0 + w - 6, ybot - k * gap, ink, 1.5)
+    s.rect(x0 + 10, ybot - 5 * gap - 4, 6, 5 * gap + 8, "none", stroke=ink, stroke_width=2)
+    step = (w - 34) / len(notes)
+    for i, n in enumerate(notes):
+        x = x0 + 26 + i * step + step / 2
+        y = ybot - n * gap
+        s.ellipse(x, y, 5.5, 4.2, ink)
+        s.line(x + 5, y, x + 5, y - 17, ink, 1.8)
 
 
 def skeleton_body(s, cx, cy):
@@ -507,6 +562,10 @@ def apo_sprites():
     s.path("M35 56 C8 40 2 20 12 10 C22 0 35 6 35 12 C35 6 48 0 58 10 C68 20 62 40 35 56 Z", s.lg("plsm", [(0, "#e8d8b8"), (1, "#a08a60")]), stroke=OUTLINE, stroke_width=2)
     s.circle(35, 26, 9, "#2a1a0c")
     out(s, "planchette_small.svg")
+    s = SVG(44, 50)   # the chest pocket's front, drawn over the planchette tucked into it
+    s.rect(1, 1, 42, 48, "#5a3a6a", rx=6, stroke=OUTLINE, stroke_width=2)
+    s.path("M4 10 h36", "none", stroke="#7a5a8a", stroke_width=2)
+    out(s, "skeleton_pocket.svg")
     s = SVG(90, 70)
     s.circle(45, 35, 28, "#2a2a2a", stroke=OUTLINE, stroke_width=2)
     s.circle(45, 35, 12, "#d8d4cc")
@@ -538,8 +597,137 @@ def apo_sprites():
     out(s, "loupe_box_open_small.svg")
 
 
+# ---------------------------------------------------------------- lounge and stove exhibit pieces
+def crop(name_in, name_out, x, y, w, h):
+    """A piece of a drawn picture, cut out by its view box: laid over sprites that must
+    seem to pass behind that part of the picture (the basin's front, the drain)."""
+    text = open(os.path.join(HERE, name_in)).read()
+    head_end = text.index(">", text.index("<svg")) + 1
+    head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">' % (
+        f(w), f(h), f(x), f(y), f(w), f(h))
+    with open(os.path.join(HERE, name_out), "w") as fh:
+        fh.write(head + text[head_end:])
+
+
+def mirror_face(s, kind):
+    """A face in the washbasin mirror (260 x 340, the glass): the player's dark reflection,
+    then a pale woman behind it, then the same face up close with hollow eyes."""
+    if kind == "reflection":
+        s.ellipse(130, 150, 58, 74, "#2e3848", stroke="#161b24", stroke_width=2)
+        s.path("M52 340 q14 -118 78 -118 q64 0 78 118 Z", "#2e3848")
+        s.path("M86 118 q44 -40 88 0", "none", stroke="#3c485a", stroke_width=3)
+        return
+    close = kind == "last"
+    rx, ry, cy = (86, 110, 160) if close else (56, 72, 150)
+    hair = "#0a0a0e"
+    # long straight hair: a curtain behind the face down to the glass's foot
+    top = cy - ry - 18
+    s.path("M%s 340 V%s q0 %s %s %s q%s 0 %s %s V340 Z" % (f(130 - rx - 22), f(cy), f(-(cy - top)), f(rx + 22),
+                                                         f(-(cy - top)), f(rx + 22), f(rx + 22), f(cy - top)), hair)
+    s.ellipse(130, cy, rx, ry, s.rg("mf" + kind, [(0, "#e6ecef"), (0.7, "#b8c4cc"), (1, "#7a8894")], "45%", "40%", "70%"),
+              stroke="#1a1e24", stroke_width=2)
+    # the fringe over the forehead, parted in the middle
+    s.path("M%s %s q%s %s %s %s q%s %s %s %s q%s %s %s %s q%s %s %s %s Z" % (
+        f(130 - rx - 2), f(cy - ry * 0.15), f(0), f(-ry * 0.9), f(rx + 2), f(-ry * 0.9), f(rx + 2), f(0), f(rx + 2),
+        f(ry * 0.9), f(-rx * 0.5), f(-ry * 0.55), f(-rx - 2), f(-ry * 0.6), f(-rx * 0.5), f(ry * 0.05), f(-rx - 2),
+        f(ry * 0.6)), hair)
+    ey = cy - ry * 0.05
+    for dx in (-0.38, 0.38):
+        if close:
+            s.ellipse(130 + dx * rx, ey, rx * 0.2, ry * 0.17, "#050506")
+        else:
+            s.ellipse(130 + dx * rx, ey, rx * 0.2, ry * 0.1, "#f4f6f8", stroke="#1a1e24", stroke_width=1.5)
+            s.circle(130 + dx * rx, ey, ry * 0.07, "#101216")
+    if close:
+        s.ellipse(130, cy + ry * 0.5, rx * 0.24, ry * 0.28, "#050506")
+        for dx in (-0.38, 0.38):
+            s.path("M%s %s q%s %s %s %s" % (f(130 + dx * rx), f(ey + ry * 0.17), f(-3), f(ry * 0.3), f(2), f(ry * 0.55)),
+                   "none", stroke="#5a0a10", stroke_width=3)
+    else:
+        s.path("M%s %s q%s %s %s 0" % (f(130 - rx * 0.22), f(cy + ry * 0.5), f(rx * 0.22), f(ry * 0.08), f(rx * 0.44)),
+               "none", stroke="#5a2a30", stroke_width=3)
+
+
+def lounge_exhibit_sprites():
+    # the mirror's glass while the scene plays: clear, the faces drawn over it
+    s = SVG(260, 340)
+    s.rect(0, 0, 260, 340, s.lg("mirglass", [(0, "#6a7a90"), (1, "#2a3244")], "0%", "0%", "100%", "100%"), rx=12)
+    s.rect(40, 250, 180, 90, "#222a38", fill_opacity=0.6)
+    s.line(30, 30, 90, 120, "#ffffff", 4, stroke_opacity=0.12)
+    s.line(200, 40, 230, 90, "#ffffff", 3, stroke_opacity=0.1)
+    out(s, "mirror_glass.svg")
+    for kind in ("reflection", "other", "last"):
+        s = SVG(260, 340)
+        mirror_face(s, kind)
+        out(s, "mirror_face_%s.svg" % kind)
+    # the basin's front and the drain, laid over the finger and the arm
+    crop("staff_lounge.svg", "washbasin_front.svg", 1240, 616, 180, 464)
+    # the tap: closed (lever up) and running (lever across, water falling into the basin)
+    for name, running in (("tap_closed.svg", False), ("tap_open.svg", True)):
+        s = SVG(110, 80)
+        if running:
+            s.rect(77, 40, 6, 36, s.lg("tapw", [(0, "#cfe6ff"), (1, "#7ab0e0")]), rx=3, fill_opacity=0.85)
+            s.ellipse(80, 76, 12, 3.5, "#e8f4ff", fill_opacity=0.8)
+            s.path("M70 74 q-4 -4 -8 -2 M90 74 q4 -4 8 -2", "none", stroke="#e8f4ff", stroke_width=1.5)
+            s.rect(20, 19, 26, 7, "#d8e0ea", rx=3, stroke=OUTLINE, stroke_width=1.5)
+        else:
+            s.rect(16.5, 6, 7, 26, "#d8e0ea", rx=3, stroke=OUTLINE, stroke_width=1.5)
+        s.circle(20, 22, 6, "#8a96a8", stroke=OUTLINE, stroke_width=1.5)
+        out(s, name)
+    # the ring as the finger takes it down
+    s = SVG(30, 14)
+    s.ellipse(15, 7, 13, 5, "none", stroke=K.PAL["brass"], stroke_width=3.5)
+    s.circle(15, 3, 2.5, "#9ad0ff")
+    out(s, "drain_ring.svg")
+    # the second frame of the pour
+    s = SVG(12, 80)
+    s.rect(4, 0, 5, 66, "#3a1e0a", rx=2.5, fill_opacity=0.85)
+    s.circle(6.5, 74, 3, "#3a1e0a", fill_opacity=0.85)
+    out(s, "coffee_stream_b.svg")
+
+
+def stove_sprites():
+    # the stove cord's end lying by the socket: bare copper, no plug
+    s = SVG(40, 30)
+    for x, y in ((10, 20), (15, 25), (7, 13)):
+        s.path("M28 9 L%s %s" % (f(x), f(y)), "none", stroke="#e0903a", stroke_width=2, stroke_linecap="round")
+    s.circle(29, 8, 5, "#1a1a1a")
+    out(s, "stove_wire_bare.svg")
+    # the power plug pushed into the wall socket, its cable joined to the stove's cord
+    s = SVG(110, 80)
+    s.path("M60 40 q14 -8 28 -30", "none", stroke="#1a1a1a", stroke_width=6, stroke_linecap="round")
+    s.rect(14, 24, 50, 40, "#2a2a2a", rx=8, stroke=OUTLINE, stroke_width=2)
+    s.rect(22, 30, 12, 8, "#444", rx=2)
+    out(s, "power_plug_socket.svg")
+    # the plug switched on: its pilot lamp lit
+    s = SVG(40, 40)
+    s.circle(20, 20, 16, s.rg("plamp", [(0, "#ff8a4a", 0.7), (1, "#ff3a1a", 0)]))
+    s.rect(14, 16, 12, 8, "#ff5a2a", rx=2, stroke=OUTLINE, stroke_width=1)
+    out(s, "power_plug_lamp.svg")
+    # the stove's knob: off, and on with its red pilot lamp
+    for name, on in (("stove_knob_off.svg", False), ("stove_knob_on.svg", True)):
+        s = SVG(80, 50)
+        if on:
+            s.circle(64, 12, 9, s.rg("klamp", [(0, "#ff6a3a", 0.9), (1, "#ff3a1a", 0)]))
+            s.circle(64, 12, 4, "#ff4a1a", stroke=OUTLINE, stroke_width=1)
+        else:
+            s.circle(64, 12, 4, "#4a2020", stroke=OUTLINE, stroke_width=1)
+        s.circle(20, 25, 14, "#3a3a3a", stroke=OUTLINE, stroke_width=2)
+        a = math.radians(60 if on else -30)
+        s.line(20, 25, 20 + 11 * math.sin(a), 25 - 11 * math.cos(a), "#e8e4da", 3, stroke_linecap="round")
+        out(s, name)
+    # steam over the pot once the water is hot
+    s = SVG(160, 90)
+    for x, k in ((50, 0), (80, 1), (110, 2)):
+        s.path("M%s 88 q-12 -18 0 -36 q12 -18 0 -40" % f(x + 6 * (k - 1)), "none", stroke="#ffffff", stroke_width=5,
+               stroke_opacity=0.45, stroke_linecap="round")
+    out(s, "stove_steam.svg")
+
+
 def build():
     hall1()
     hall2()
     staff_lounge()
     apo_room()
+    lounge_exhibit_sprites()
+    stove_sprites()

@@ -1,0 +1,41 @@
+"""The staff-only door in first-floor slot 0 ("Authorized Personnel Only Sign").
+
+The handle jiggles for anything but the Staff key. The key opens the door:
+the open leaf shows, the doorway into "Authorized Personnel Only" appears
+and the sign's close-up way in goes away. See docs/museum/first.md, slot 0.
+"""
+import kit
+from kit import comp
+
+FLOOR = "first"
+CELL = "Slot 0"
+VIEW = "Authorized Personnel Only Sign"
+KEY = "Staff key"
+LOCKED_MESSAGE = 250
+
+
+def place(f):
+    pic = f.picture_path(CELL)
+    closed = pic + "/Staff Door Closed"
+    handle = closed + "/Handle"
+    open_leaf = f.add(CELL, kit.obj("Staff Door Open", at=(740, 530), image=kit.art("first", "apo_door_open.svg"),
+                                    wh=(80, 560), order=2, active=False), saved=True)
+    doorway = f.find_child(CELL, "Authorized Personnel Only")
+    sign = f.find_child(CELL, VIEW)
+    assert doorway is not None and sign is not None, "the layout lost the staff-only door's ways in"
+    # The handle's click area sits behind the sign's way in (z 1), so in the main view the door
+    # zooms; in the close-up that way in is off and the handle answers.
+    lever = {"name": "Lever", "pos": [0, 0, 0],
+             "sprite": kit.sprite(kit.art("first", "apo_door_handle.svg"), 100, 40, 3)}
+    handle_obj = {"name": "Handle", "pos": [2 * (950 - 840), -2 * (536 - 530), 1],
+                  "click": {"size": kit.size(70, 90)},
+                  "components": [
+                      comp("LockDoorHandle", nowPosition=VIEW, itemString=KEY, doorknob=handle + "/Lever",
+                           sfxNumber=17, textNumber=LOCKED_MESSAGE, rotateZ=-30),
+                      comp("UseItem", nowPosition=VIEW, itemString=KEY, useItem=True, trueSoundNumber=92,
+                           trueOnObjects=[open_leaf, pic + "/Authorized Personnel Only"],
+                           trueOffObjects=[closed, pic + "/" + VIEW]),
+                  ],
+                  "children": [lever]}
+    f.add(CELL, kit.obj("Staff Door Closed", at=(840, 530), image=kit.art("first", "apo_door_closed.svg"),
+                        wh=(280, 540), order=2, children=[handle_obj]), saved=True)

@@ -1,0 +1,40 @@
+"""The coffee dripper in the staff lounge ("Coffee Dripper"): the paper cup, the
+coffee filter and the ground coffee go in, then the hot water brews the Coffee.
+The manual card beside it shows that order (its close-ups are ways in of the layout)."""
+import museum_items
+from kit import art, comp, local, obj
+
+FLOOR = "first"
+CELL = "Staff Lounge"
+VIEW = "Coffee Dripper"
+
+
+def sprite_obj(name, at, image, wh, order, active=False, **extra):
+    return obj(name, at=at, image=art("first", image), wh=wh, order=order, active=active, **extra)
+
+
+def place(f):
+    pic = f.picture_path(CELL)
+    cup = f.add(CELL, sprite_obj("Dripper Cup", (665, 614), "paper_cup.svg", (70, 80), 5), saved=True)
+    filt = f.add(CELL, sprite_obj("Dripper Filter", (665, 490), "coffee_filter.svg", (120, 100), 6), saved=True)
+    grounds = f.add(CELL, sprite_obj("Dripper Grounds", (665, 480), "ground_coffee_in_filter.svg", (100, 60), 7),
+                    saved=True)
+    pour = pic + "/Dripper Pour"
+    f.add(CELL, obj("Dripper Pour", at=(665, 575), active=False,
+                    comps=[comp("CoffeeLiquid", liquids=[pour + "/Stream A", pour + "/Stream B"], time=0.12)],
+                    children=[
+                        {"name": "Stream A", "pos": [0, 0, 0],
+                         "sprite": {"image": art("first", "coffee_stream.svg"), "size": [24, 160], "order": 6}},
+                        {"name": "Stream B", "active": False, "pos": [0, 0, 0],
+                         "sprite": {"image": art("first", "coffee_stream_b.svg"), "size": [24, 160], "order": 6}},
+                    ]), saved=True)
+    f.saved.extend([pour + "/Stream A", pour + "/Stream B"])
+    # The dripper's own click area lies behind the way in, which is off inside the close-up.
+    f.add(CELL, obj("Dripper", at=(665, 560), z=1, click=(140, 200),
+                    comps=[comp("CoffeeDripper", nowPosition=VIEW,
+                                itemStrings=["Paper cup", "Coffee filter", "Ground coffee", "Hot water"],
+                                paperCup=cup, coffeeFilter=filt, groundCoffee=grounds,
+                                coffee=pic + "/Coffee", coffeeLiquid=pour)]))
+    f.add(CELL, obj("Coffee", at=(665, 614), image=art("first", "coffee.svg"), wh=(70, 80), order=6, active=False,
+                    click=(80, 90), comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Coffee"))]),
+          saved=True)

@@ -1,0 +1,19 @@
+"""The staff lounge's pick-ups: the Staff key on the key board, the Paper cup on
+the counter, and the Spoon lying beside the dripper (seen in its close-up)."""
+import museum_items
+from kit import art, comp, obj
+
+FLOOR = "first"
+CELL = "Staff Lounge"
+
+
+def pick_up(name, key, at, image, wh, click=True):
+    return obj(name, at=at, image=art("first", image), wh=wh, order=6, click=click,
+               comps=[comp("GetItem", sfxNumber=3, **museum_items.fields(key))])
+
+
+def place(f):
+    f.add(CELL, pick_up("Staff Key", "Staff key", (1020, 395), "staff_key.svg", (120, 70), click=(120, 80)),
+          saved=True)
+    f.add(CELL, pick_up("Paper Cup", "Paper cup", (800, 630), "paper_cup.svg", (70, 80)), saved=True)
+    f.add(CELL, pick_up("Spoon", "Spoon", (905, 674), "spoon.svg", (120, 40), click=(130, 50)), saved=True)

@@ -1,0 +1,99 @@
+"""Three first-floor exhibits that each take one item.
+
+- "Dress Painting" (its own cell, at the end of "1st Corridor"): the Feather
+  goes into the lady's hat; the picture colours in, the spider climbs off the
+  frame, the painted pigeon moves, and the Gold bead goes into the inventory.
+- "Bust" (slot 1): the Gold bead into the forehead socket opens the mouth,
+  where the Gold coin lies.
+- The rose glass bottle on "1st Table 2" (slot 3): Water makes a rose grow in
+  it; the rose is picked up as the Flower.
+
+Clickables inside a close-up carry no picture of their own and lie behind the
+close-up's way in (z 1): in the main view the way in answers, in the close-up
+(where its click area is off) they do. See docs/museum/first.md.
+"""
+import kit
+import museum_items
+from kit import comp
+
+FLOOR = "first"
+
+
+def rel(dx, dy, z=0):
+    """A child's place: design pixels from its parent's centre."""
+    return [2 * dx, -2 * dy, z]
+
+
+def picture(name, image, wh, order, dx=0, dy=0, active=True):
+    o = {"name": name, "pos": rel(dx, dy), "sprite": kit.sprite(image, wh[0], wh[1], order)}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def dress_painting(f):
+    cell = "Dress Painting"
+    pic = f.picture_path(cell)
+    colour = f.add(cell, kit.obj("Colour", at=(840, 520), image=kit.art("first", "dress_painting_colour.svg"),
+                                 wh=(600, 760), order=2, active=False), saved=True)
+    plume = f.add(cell, kit.obj("Plume", at=(955, 185), image=kit.art("first", "dress_plume.svg"), wh=(140, 80),
+                                order=3, active=False), saved=True)
+    # The painted pigeon: in the lower corner before, on the lady's fan after.
+    pigeon_before = f.add(cell, kit.obj("Painted Pigeon", at=(620, 820), image=kit.art("first", "dress_pigeon.svg"),
+                                        wh=(90, 70), order=4), saved=True)
+    pigeon_after = f.add(cell, kit.obj("Painted Pigeon Moved", at=(1010, 500),
+                                       image=kit.art("first", "dress_pigeon.svg"), wh=(90, 70), order=4,
+                                       active=False), saved=True)
+    # The spider hangs from the frame on its thread; it climbs 190 px up and rests at the top.
+    thread = f.add(cell, {"name": "Spider Thread", "pos": kit.local(1150, 171) + [0],
+                          "sprite": kit.sprite("art/ui/white.svg", 2, 182, 5, color=[0.86, 0.86, 0.86, 0.7])},
+                   saved=True)
+    spider = f.add(cell, kit.obj("Spider", at=(1150, 300), image=kit.art("first", "dress_spider.svg"), wh=(80, 80),
+                                 order=6), saved=True)
+    spider_top = f.add(cell, kit.obj("Spider At The Top", at=(1150, 110), image=kit.art("first", "dress_spider.svg"),
+                                     wh=(80, 80), order=6, active=False), saved=True)
+    gold_bead = museum_items.fields("Gold bead")
+    f.add(cell, kit.obj("Canvas", at=(840, 520), click=(600, 800), comps=[
+        comp("DressPainting", nowPosition=cell, needItemString="Feather", itemName=gold_bead["itemName"],
+             itemImage=gold_bead["itemImage"], colorPaints=[colour, plume], delayTime1=1.0,
+             spiders=[spider, thread, spider_top], spiderMoveTime=1.5,
+             pigeons=[pigeon_before, pigeon_after])]))
+    assert pic
+
+
+def bust(f):
+    cell, view = "Slot 1", "Bust"
+    pic = f.picture_path(cell)
+    bead = f.add(cell, kit.obj("Gold Bead", at=(1350, 392), image=kit.art("first", "gold_bead.svg"), wh=(40, 40),
+                               order=6, active=False), saved=True)
+    # The closed mouth is drawn in the bust; its marker is where the open mouth starts from.
+    closed = f.add(cell, kit.obj("Mouth Closed", at=(1350, 468)), saved=True)
+    opened = f.add(cell, kit.obj("Mouth Open", at=(1350, 478), image=kit.art("first", "bust_mouth_open.svg"),
+                                 wh=(60, 40), order=6, active=False), saved=True)
+    empty = f.add(cell, kit.obj("Mouth Empty", at=(1350, 478)), saved=True)
+    coin = f.add(cell, kit.obj("Gold Coin", at=(1350, 480), click=(56, 50), z=1, active=False,
+                               comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Gold coin"))],
+                               children=[picture("Picture", kit.art("storage", "coin_gold.svg"), (30, 30), 7)]), saved=True)
+    f.add(cell, kit.obj("Bead Socket", at=(1350, 392), click=(50, 50), z=1, comps=[
+        comp("Bust", nowPosition=view, goldBead=bead, mouthOpenDelayTime=0.5, mouths=[closed, opened],
+             mouthSFX="audio/named/bust_mouth.ogg", mouthOpenTime=1.0, goldCoins=[empty, coin])]))
+    assert pic
+
+
+def rose_bottle(f):
+    cell, view = "Slot 3", "1st Table 2"
+    # The glass stays on the table; the bottle's click area goes when the rose is in it.
+    f.add(cell, kit.obj("Rose Bottle Glass", at=(1220, 500), image=kit.art("first", "rose_bottle.svg"),
+                        wh=(120, 260), order=5))
+    rose = f.add(cell, kit.obj("Rose", at=(1220, 430), click=(90, 150), z=1, active=False,
+                               comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Flower"))],
+                               children=[picture("Picture", kit.art("first", "rose.svg"), (80, 150), 4)]), saved=True)
+    f.add(cell, kit.obj("Rose Bottle", at=(1220, 500), click=(120, 260), z=1, comps=[
+        comp("RoseGlassBottle", nowPosition=view, rose=rose, falseText="@firstfloor.rose_bottle_empty")]),
+        saved=True)
+
+
+def place(f):
+    dress_painting(f)
+    bust(f)
+    rose_bottle(f)
