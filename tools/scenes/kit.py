@@ -71,3 +71,8 @@ def svg_size(path):
 def art(folder, file):
     """A museum picture: art/museum/<folder>/<file>."""
     return "art/museum/%s/%s" % (folder, file)
+
+
+def art_obj(folder, name, at, image, wh, order, active=True, **extra):
+    """obj() drawn with a museum picture of art/museum/<folder>/."""
+    return obj(name, at=at, image=art(folder, image), wh=wh, order=order, active=active, **extra)

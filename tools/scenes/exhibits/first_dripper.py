@@ -2,22 +2,19 @@
 coffee filter and the ground coffee go in, then the hot water brews the Coffee.
 The manual card beside it shows that order (its close-ups are ways in of the layout)."""
 import museum_items
-from kit import art, comp, local, obj
+from kit import art, art_obj, comp, obj
 
 FLOOR = "first"
 CELL = "Staff Lounge"
 VIEW = "Coffee Dripper"
 
 
-def sprite_obj(name, at, image, wh, order, active=False, **extra):
-    return obj(name, at=at, image=art("first", image), wh=wh, order=order, active=active, **extra)
-
 
 def place(f):
     pic = f.picture_path(CELL)
-    cup = f.add(CELL, sprite_obj("Dripper Cup", (665, 614), "paper_cup.svg", (70, 80), 5), saved=True)
-    filt = f.add(CELL, sprite_obj("Dripper Filter", (665, 490), "coffee_filter.svg", (120, 100), 6), saved=True)
-    grounds = f.add(CELL, sprite_obj("Dripper Grounds", (665, 480), "ground_coffee_in_filter.svg", (100, 60), 7),
+    cup = f.add(CELL, art_obj("first", "Dripper Cup", (665, 614), "paper_cup.svg", (70, 80), 5, active=False), saved=True)
+    filt = f.add(CELL, art_obj("first", "Dripper Filter", (665, 490), "coffee_filter.svg", (120, 100), 6, active=False), saved=True)
+    grounds = f.add(CELL, art_obj("first", "Dripper Grounds", (665, 480), "ground_coffee_in_filter.svg", (100, 60), 7, active=False),
                     saved=True)
     pour = pic + "/Dripper Pour"
     f.add(CELL, obj("Dripper Pour", at=(665, 575), active=False,

@@ -3,16 +3,13 @@
 on the stove and the Water into the pot ("Electric Stove"). Once the pot has water
 and the stove is lit, in either order, the Hot water can be taken."""
 import museum_items
-from kit import art, comp, obj
+from kit import art, art_obj, comp, obj
 
 FLOOR = "first"
 CELL = "Staff Only Room"
 WIRE_VIEW = "Electric Stove Electric Wire"
 STOVE_VIEW = "Electric Stove"
 
-
-def sprite_obj(name, at, image, wh, order, active=True, **extra):
-    return obj(name, at=at, image=art("first", image), wh=wh, order=order, active=active, **extra)
 
 
 def place(f):
@@ -25,15 +22,15 @@ def place(f):
         {"name": "Copper", "pos": [0, 0, 0],
          "sprite": {"image": art("first", "stove_wire_bare.svg"), "size": [80, 60], "order": 4}}]), saved=True)
     f.saved.append(bare + "/Copper")
-    plug = f.add(CELL, sprite_obj("Plug In Socket", (287, 842), "power_plug_socket.svg", (110, 80), 5, active=False,
+    plug = f.add(CELL, art_obj("first", "Plug In Socket", (287, 842), "power_plug_socket.svg", (110, 80), 5, active=False,
                                   comps=[comp("OnEnableObjectOnOff", offObjects=[bare + "/Copper"])]), saved=True)
     # Switching on comes back to the room by itself: the lamp turns the wire's way in on again.
-    lamp = f.add(CELL, sprite_obj("Plug Lamp", (260, 836), "power_plug_lamp.svg", (40, 40), 6, active=False,
+    lamp = f.add(CELL, art_obj("first", "Plug Lamp", (260, 836), "power_plug_lamp.svg", (40, 40), 6, active=False,
                                   comps=[comp("OnEnableColliderOn",
                                               colliderObject=pic + "/Electric Stove Electric Wire")]), saved=True)
     # The stove: unlit (the picture itself) or lit; its knob and pilot lamp off or on.
     unlit = f.add(CELL, obj("Stove Unlit", at=(440, 636)), saved=True)
-    f.add(CELL, sprite_obj("Stove Lit", (440, 636), "stove_lit.svg", (220, 60), 4, active=False, children=[
+    f.add(CELL, art_obj("first", "Stove Lit", (440, 636), "stove_lit.svg", (220, 60), 4, active=False, children=[
         dict(obj("Hot Water", click=(200, 150), active=False,
                  comps=[comp("GetItem", sfxNumber=3, offObjects=[pic + "/Stove Pot", pic + "/Stove Water"],
                              **museum_items.fields("Hot water"))],
@@ -41,11 +38,11 @@ def place(f):
                             "sprite": {"image": art("first", "stove_steam.svg"), "size": [320, 180], "order": 7}}]),
              pos=[0, 102, -1])]), saved=True)
     f.saved.append(hot)
-    knob_off = f.add(CELL, sprite_obj("Stove Knob Off", (400, 700), "stove_knob_off.svg", (80, 50), 5), saved=True)
-    knob_on = f.add(CELL, sprite_obj("Stove Knob On", (400, 700), "stove_knob_on.svg", (80, 50), 5, active=False),
+    knob_off = f.add(CELL, art_obj("first", "Stove Knob Off", (400, 700), "stove_knob_off.svg", (80, 50), 5), saved=True)
+    knob_on = f.add(CELL, art_obj("first", "Stove Knob On", (400, 700), "stove_knob_on.svg", (80, 50), 5, active=False),
                     saved=True)
-    pot = f.add(CELL, sprite_obj("Stove Pot", (440, 600), "stove_pot.svg", (200, 110), 5, active=False), saved=True)
-    water = f.add(CELL, sprite_obj("Stove Water", (440, 600), "stove_pot_water.svg", (200, 110), 6, active=False,
+    pot = f.add(CELL, art_obj("first", "Stove Pot", (440, 600), "stove_pot.svg", (200, 110), 5, active=False), saved=True)
+    water = f.add(CELL, art_obj("first", "Stove Water", (440, 600), "stove_pot_water.svg", (200, 110), 6, active=False,
                                    comps=[comp("OnEnableObjectOnOff", onObjects=[hot])]), saved=True)
     # The click areas lie behind the ways in, which are off inside their close-ups.
     f.add(CELL, obj("Wire", at=(270, 842), z=1, click=(130, 100), comps=[comp(
