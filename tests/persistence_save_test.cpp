@@ -86,6 +86,12 @@ TEST_F(SaveSlot, ItemsInSlotsZeroAndSixRoundTripWithNamesPicturesAndThePageTwoAr
     EXPECT_TRUE(again.find("Puzzles/B0")->activeSelf());
     EXPECT_EQ(again.scene().mainCamera()->object().localPosition(), (eng::Vec3{7680, 0, -1000}));
     EXPECT_EQ(inv.inventorySelectInt, 10) << "nothing selected after a load";
+    // An item carried over the save is used up: its picture goes with it.
+    inv.inventorySelectInt = 6;
+    inv.inventorySelectString = "Rose";
+    GameManager::instance->useItem();
+    EXPECT_FALSE(again.find("UI/Strip/Pic3")->activeSelf()) << "the used item's picture is hidden";
+    EXPECT_TRUE(again.find("UI/Strip/Pic1")->activeSelf());
 }
 
 TEST_F(SaveSlot, EveryCameraRowOfTheLoadTable) {

@@ -159,6 +159,8 @@ void DataManager::restore(const GameData& d) {
         int s = (x == 964.0f ? 5 : 0) - int(std::trunc((y - 1260.0f) / 730.0f));
         if (s >= 0 && s < Inventory::kSlots) slotPictures[size_t(s)] = pic;
     }
+    // The hub hides a slot's picture when its item is used: it must know them.
+    if (GameManager* gm = GameManager::instance) gm->itemImages.assign(slotPictures.begin(), slotPictures.end());
     for (int k = 0; k < 4; ++k) {
         auto& list = onOffObjects(k);
         const auto& flags = d.objectActive(k);
