@@ -80,10 +80,12 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
             const Sprite& s = *o.sprite();
             float pw = s.size().x * sx * ppu, ph = s.size().y * sy * ppu;
             if (pw < 0.5f || ph < 0.5f) continue;
-            // Cull what lies wholly outside the view.
-            float rad = 0.5f * std::sqrt(pw * pw + ph * ph);
-            if (centre.x + rad < clip.x || centre.x - rad > clip.x + clip.w || centre.y + rad < clip.y ||
-                centre.y - rad > clip.y + clip.h)
+            // Cull what lies wholly outside the view (by the bounds of the turned sprite: the
+            // neighbouring views' backgrounds must not be rasterised for nothing).
+            float ca = std::fabs(std::cos(angle * 3.14159265f / 180.0f)), sa = std::fabs(std::sin(angle * 3.14159265f / 180.0f));
+            float hx = 0.5f * (pw * ca + ph * sa), hy = 0.5f * (pw * sa + ph * ca);
+            if (centre.x + hx <= clip.x || centre.x - hx >= clip.x + clip.w || centre.y + hy <= clip.y ||
+                centre.y - hy >= clip.y + clip.h)
                 continue;
             SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
             int flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
