@@ -165,11 +165,10 @@ def bacchus_sprites():
         s = SVG(36, 50)
         K.digit(s, str(d), 6, 6, 38, "#2a1e12", sw=5)
         out(s, "bacchus_count_%d.svg" % d)
-    s = SVG(120, 100)   # the coffee filter that is lowered on a string
-    s.line(60, 0, 60, 30, "#d8d0bc", 2)
+    s = SVG(120, 100)   # the paper coffee filter (its hanging copy has the string)
     s.path("M20 30 h80 l-20 60 h-40 Z", "#f4efe2", stroke=OUTLINE, stroke_width=2)
-    for x in (34, 48, 62, 76, 88):
-        s.line(x, 32, x - 6 + (x - 60) * 0.2, 88, "#c8c0a8", 1.5)
+    for k in (0.17, 0.34, 0.5, 0.66, 0.83):   # pleats, inside the paper's outline
+        s.line(f(22 + 76 * k), 33, f(42 + 36 * k), 87, "#c8c0a8", 1.5)
     out(s, "coffee_filter.svg")
     s = SVG(120, 560)   # the same filter hanging from its string, lowered from above the statue
     s.line(60, 0, 60, 490, "#d8d0bc", 2.5)
