@@ -300,9 +300,6 @@ def first_slot3():
     s = SVG(200, 130)
     prince_box(s, 100, 75, closed=False)
     out(s, "prince_box_open.svg")
-    s = SVG(120, 120)
-    toy_sheep(s, 60, 66, stitches=False)
-    out(s, "prince_sheep.svg")
     s = SVG(50, 40)   # pale thread, to read on the dark head
     for i in range(4):
         s.line(8 + i * 10, 8, 14 + i * 10, 32, "#0b0a0d", 5)
@@ -310,9 +307,6 @@ def first_slot3():
     s.line(4, 20, 46, 20, "#0b0a0d", 4)
     s.line(4, 20, 46, 20, "#efe6cf", 2)
     out(s, "prince_stitches.svg")
-    s = SVG(120, 120)
-    toy_sheep(s, 60, 66, stitches=False, head_back=True)
-    out(s, "prince_sheep_head_back.svg")
     # the sheep in pieces for the box: the body, and the head that tips back about its neck
     s = SVG(120, 120)
     toy_sheep(s, 60, 66, stitches=False, head=False)
@@ -357,7 +351,7 @@ def prince_box(s, cx, cy, closed=True):
         s.poly([(x - 6, y + 14), (x + w + 6, y + 14), (x + w - 10, y - 40), (x + 10, y - 40)], "#1a2a5a", stroke=OUTLINE, stroke_width=3)
 
 
-def toy_sheep(s, cx, cy, stitches=True, head_back=False, head=True):
+def toy_sheep(s, cx, cy, stitches=True, head=True):
     for dx, dy, r in ((-20, 0, 22), (0, -10, 24), (20, 0, 22), (0, 10, 22)):
         s.circle(cx + dx, cy + dy, r, "#f4f2ec", stroke=OUTLINE, stroke_width=2)
     for dx, dy, r in ((-20, 0, 19), (0, -10, 21), (20, 0, 19), (0, 10, 19)):
@@ -365,8 +359,7 @@ def toy_sheep(s, cx, cy, stitches=True, head_back=False, head=True):
     if not head:
         s.ellipse(cx - 30, cy - 12, 9, 7, "#2a2a2a", stroke=OUTLINE, stroke_width=1.5)   # the open neck
         return
-    hx, hy = (cx - 20, cy - 44) if head_back else (cx - 36, cy - 20)
-    sheep_head(s, hx, hy)
+    sheep_head(s, cx - 36, cy - 20)
 
 
 def sheep_head(s, hx, hy):

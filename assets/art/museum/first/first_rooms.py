@@ -370,16 +370,13 @@ def lounge_sprites():
     s = SVG(12, 80)
     s.rect(3, 0, 6, 80, "#3a1e0a", rx=3, fill_opacity=0.85)
     out(s, "coffee_stream.svg")
-    # mirror states: fogged, clear (reflection), broken
-    for name in ("fogged", "clear", "broken"):
+    # mirror states: fogged, broken (the reflection is mirror_glass.svg with its faces)
+    for name in ("fogged", "broken"):
         s = SVG(260, 340)
         s.rect(0, 0, 260, 340, s.lg("mir" + name, [(0, "#6a7a90"), (1, "#2a3244")], "0%", "0%", "100%", "100%"), rx=12)
         if name == "fogged":
             for i in range(9):
                 s.circle(40 + (i * 83) % 200, 40 + (i * 61) % 280, 60, "#e8eef4", fill_opacity=0.22)
-        elif name == "clear":
-            s.ellipse(130, 150, 60, 76, "#3a4456", stroke="#1a1e26", stroke_width=2)
-            s.path("M70 340 q60 -120 120 0", "#3a4456")
         else:
             s.ellipse(130, 150, 60, 76, "#3a4456")
             for a in range(9):
@@ -573,10 +570,6 @@ def apo_sprites():
     s.path("M10 10 h90 v110 q-45 20 -90 0 Z", s.lg("towel", [(0, "#e8f0f4"), (1, "#9aa8b4")]), stroke=OUTLINE, stroke_width=2)
     s.rect(10, 90, 90, 10, "#4a8ab0")
     out(s, "towel.svg")
-    s = SVG(120, 60)   # the power plug pushed into the wall socket
-    s.rect(40, 10, 50, 40, "#2a2a2a", rx=8, stroke=OUTLINE, stroke_width=2)
-    s.path("M40 30 h-36", "none", stroke="#1a1a1a", stroke_width=6)
-    out(s, "power_plug_in_socket.svg")
     s = SVG(220, 60)   # the stove's glowing ring when lit
     for r, a in ((100, 0.35), (80, 0.6), (60, 0.8)):
         s.ellipse(110, 30, r, r * 0.2, "none", stroke="#ff5a2a", stroke_width=6, stroke_opacity=a)
