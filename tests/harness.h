@@ -6,12 +6,29 @@
 #include <string>
 
 #include "engine/camera.h"
+#include "engine/files.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/strings.h"
+#include "game/core/game_manager.h"
 #include "game/register.h"
 
 namespace test {
+
+// The game's own language tables (assets/lang), loaded once.
+inline const eng::StringTables& languages() {
+    static eng::StringTables t = [] {
+        eng::StringTables s;
+        s.load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "lang"));
+        return s;
+    }();
+    return t;
+}
+
+// The hub speaks the game's messages in every language.
+inline void useGameMessages(game::GameManager& gm) {
+    for (size_t l = 0; l < languages().languageCount(); ++l) gm.textArr.push_back({languages().messageArray(l)});
+}
 
 class SceneHarness {
 public:

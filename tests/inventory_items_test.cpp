@@ -50,7 +50,7 @@ protected:
         for (auto& i : r.issues) ASSERT_NE(i.describe().find("texts for 15 languages"), std::string::npos) << i.describe();
         h.scene().setMainCamera(h.find("Main Camera")->get<eng::Camera>());
         gm = game::GameManager::instance;
-        for (size_t l = 0; l < languages().languageCount(); ++l) gm->textArr.push_back({languages().messageArray(l)});
+        test::useGameMessages(*gm);
         h.step();
     }
     std::string msg(int n) { return languages().language(0).messages.at(n); }

@@ -21,14 +21,7 @@ inline const char* kStrip = "Main Camera/Inventory/Strip";
 inline const char* kToPage2 = "Main Camera/Inventory/To Page 2";
 inline const char* kToPage1 = "Main Camera/Inventory/To Page 1";
 
-inline const eng::StringTables& languages() {
-    static eng::StringTables t = [] {
-        eng::StringTables s;
-        s.load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "lang"));
-        return s;
-    }();
-    return t;
-}
+using test::languages;
 
 inline std::string fixturePath() { return std::string(NOCTURNE_TEST_DIR) + "/fixtures/inventory_bar.json"; }
 
@@ -67,7 +60,7 @@ protected:
         h.scene().setMainCamera(h.find("Main Camera")->get<eng::Camera>());
         gm = GameManager::instance;
         ASSERT_NE(gm, nullptr);
-        for (size_t l = 0; l < languages().languageCount(); ++l) gm->textArr.push_back({languages().messageArray(l)});
+        test::useGameMessages(*gm);
         h.step();  // start(): the empty inventory
     }
 

@@ -21,14 +21,7 @@ namespace navtest {
 using eng::Object;
 using game::GameManager;
 
-inline const eng::StringTables& languages() {
-    static eng::StringTables t = [] {
-        eng::StringTables s;
-        s.load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "lang"));
-        return s;
-    }();
-    return t;
-}
+using test::languages;
 
 inline std::string fixture(const std::string& name) { return std::string(NOCTURNE_TEST_DIR) + "/fixtures/" + name; }
 
@@ -46,8 +39,7 @@ inline void loadScene(test::SceneHarness& h, const std::string& includes, const 
     if (Object* cam = h.find("Main Camera"))
         if (auto* c = cam->get<eng::Camera>()) h.scene().setMainCamera(c);
     ASSERT_NE(GameManager::instance, nullptr);
-    for (size_t l = 0; l < languages().languageCount(); ++l)
-        GameManager::instance->textArr.push_back({languages().messageArray(l)});
+    test::useGameMessages(*GameManager::instance);
 }
 
 class NavScene : public ::testing::Test {

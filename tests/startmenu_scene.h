@@ -27,14 +27,7 @@ namespace startmenu {
 using eng::Object;
 using game::GameManager;
 
-inline const eng::StringTables& languages() {
-    static eng::StringTables t = [] {
-        eng::StringTables s;
-        s.load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "lang"));
-        return s;
-    }();
-    return t;
-}
+using test::languages;
 
 // Message n of language l from the game's tables.
 inline std::string message(size_t l, int n) { return languages().messageArray(l).at(size_t(n)); }
@@ -56,8 +49,7 @@ protected:
         ASSERT_TRUE(r.ok()) << r.issues.front().describe();
         hp->scene().setMainCamera(obj("Main Camera")->get<eng::Camera>());
         ASSERT_NE(GameManager::instance, nullptr);
-        for (size_t l = 0; l < languages().languageCount(); ++l)
-            GameManager::instance->textArr.push_back({languages().messageArray(l)});
+        test::useGameMessages(*GameManager::instance);
         hp->step(3);  // set-up, and the title screen when the options exist
     }
     // The options of a player who chose language l before.
