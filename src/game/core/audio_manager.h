@@ -35,6 +35,10 @@ public:
     static void Play(int sfxNumber) {
         if (instance) instance->SFXPlay(sfxNumber);
     }
+    // The same, where 0 means "no sound" (a component's unset sound field).
+    static void PlayIfSet(int sfxNumber) {
+        if (sfxNumber != 0) Play(sfxNumber);
+    }
     void SFXPlay(eng::AudioClip* clip);
     void UISFXPlay(int sfxNumber);
     void UISFXPlay(eng::AudioClip* clip);

@@ -7,12 +7,6 @@ namespace game::interaction {
 
 using eng::ObjRef;
 
-void playSfx(int n) {
-    if (n != 0) playSfxAlways(n);
-}
-
-void playSfxAlways(int n) { AudioManager::Play(n); }
-
 void showAll(const std::vector<eng::Object*>& objects) {
     for (eng::Object* o : objects) GameManager::ActiveOn(o);
 }
@@ -47,14 +41,14 @@ eng::Routine DelayedRotate(eng::Component* owner, RotateSettings s, int sfx) {
         owner->startRoutine(gm->Rotate_SmoothStep(target.get(), s.rotateX, s.rotateY, s.rotateZ, s.rotateTime, s.colliderOff));
     else
         owner->startRoutine(gm->Rotate(target.get(), s.rotateX, s.rotateY, s.rotateZ, s.rotateTime, s.colliderOff));
-    playSfx(sfx);
+    AudioManager::PlayIfSet(sfx);
 }
 
 eng::Routine LockedSound(LockedSoundSettings s) {
     ObjRef locked(s.colliderOffObject);
     if (s.colliderOff) GameManager::ColliderOff(locked.get());
     co_await eng::wait(s.delayTime);
-    playSfxAlways(s.sfxNumber);
+    AudioManager::Play(s.sfxNumber);
     double length = AudioManager::instance ? AudioManager::instance->sfxLength(s.sfxNumber) : 0;
     co_await eng::wait(length - s.colliderOffTimeControl);
     if (s.colliderOff) GameManager::ColliderOn(locked.get());

@@ -10,11 +10,6 @@
 
 namespace game::interaction {
 
-// Plays sound effect n; 0 plays nothing.
-void playSfx(int n);
-// Plays sound effect n even when it is 0 (components that leave out the zero test).
-void playSfxAlways(int n);
-
 // Switches for lists of objects (nulls are skipped).
 void showAll(const std::vector<eng::Object*>& objects);
 void hideAll(const std::vector<eng::Object*>& objects);

@@ -5,10 +5,6 @@
 
 namespace game {
 
-void playItemSound(int n) {
-    if (n != 0 && AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
-
 void showFailureBubbles(const std::vector<Object*>& bubbles, bool selfBubble, int selfBubbleImageNumber) {
     GameManager* gm = GameManager::instance;
     if (!bubbles.empty()) gm->ThoughtSpeechBubble(bubbles[0], bubbles.size() > 1 ? bubbles[1] : nullptr);
@@ -49,7 +45,7 @@ void GetItem::take() {
     if (gm->RefuseWhenFull()) return;
     if (useItem) gm->useItem();
     if (activeOffGameObject) GameManager::ActiveOff(&object());
-    if (playSFX) playItemSound(sfxNumber);
+    if (playSFX) AudioManager::PlayIfSet(sfxNumber);
     if (gm->StoreItem(itemName.perLanguage, itemImage, printItemString) >= Inventory::kSlots) return;
     for (Object* o : onObjects) GameManager::ActiveOn(o);
     for (Object* o : offObjects) GameManager::ActiveOff(o);
@@ -59,7 +55,7 @@ void GetItem::refuse() {
     GameManager* gm = GameManager::instance;
     if (falseTextNumber != 0) gm->TextPrint(gm->message(falseTextNumber), falseStringTime);
     showFailureBubbles(bubbles, selfBubble, selfBubbleImageNumber);
-    playItemSound(falseSFXNumber);
+    AudioManager::PlayIfSet(falseSFXNumber);
     for (Object* o : falseOnObjects) GameManager::ActiveOn(o);
     for (Object* o : falseOffObjects) GameManager::ActiveOff(o);
 }

@@ -89,8 +89,6 @@ private:
     eng::Routine Slide();
 };
 
-// Plays sound effect n; 0 is no sound.
-void playItemSound(int n);
 // Failure feedback of GetItem and UseItem: a bubble over an object, the player's own, or both.
 void showFailureBubbles(const std::vector<eng::Object*>& bubbles, bool selfBubble, int selfBubbleImageNumber);
 

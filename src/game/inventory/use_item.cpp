@@ -1,5 +1,6 @@
 // Using the held item on an object, and taking an item away.
 #include "game/core/game_manager.h"
+#include "game/core/audio_manager.h"
 #include "game/inventory/item_components.h"
 
 namespace game {
@@ -29,14 +30,14 @@ void UseItem::onPointerClick(const eng::PointerEvent&) {
     const std::string& held = gm->inventory.inventorySelectString;
     if (!held.empty() && held == itemString) {
         if (useItem) gm->useItem();
-        playItemSound(trueSoundNumber);
+        AudioManager::PlayIfSet(trueSoundNumber);
         if (trueTextNumber != 0) gm->TextPrint(gm->message(trueTextNumber), trueTextTime);
         for (Object* o : trueOnObjects) GameManager::ActiveOn(o);
         for (Object* o : trueOffObjects) GameManager::ActiveOff(o);
         return;
     }
     if (falseTextNumber != 0) gm->TextPrint(gm->message(falseTextNumber), falseTextTime);
-    playItemSound(falseSoundNumber);
+    AudioManager::PlayIfSet(falseSoundNumber);
     showFailureBubbles(bubbles, selfBubble, selfBubbleImageNumber);
     for (Object* o : falseOnObjects) GameManager::ActiveOn(o);
     for (Object* o : falseOffObjects) GameManager::ActiveOff(o);
@@ -53,7 +54,7 @@ void RemoveItem::declare(eng::Fields<RemoveItem>& f) {
 void RemoveItem::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
-    if (sfxPlay) playItemSound(sfxNumber);
+    if (sfxPlay) AudioManager::PlayIfSet(sfxNumber);
     gm->RemoveItem(itemString, itemImage);
 }
 

@@ -1,6 +1,7 @@
 #include "game/exhibits/bacchus/bacchus_inputs.h"
 
 #include "engine/scene.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/exhibits/bacchus/bacchus_puzzle.h"
 #include "game/interaction/shared.h"
@@ -40,7 +41,7 @@ void BacchusFlowerManager::declare(eng::Fields<BacchusFlowerManager>& f) {
 eng::Routine BacchusFlowerManager::ChangeFlower(int n) {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
-    interaction::playSfx(34);
+    AudioManager::PlayIfSet(34);
     scaleRoutines_.resize(flowers.size(), 0);
     rotateRoutines_.resize(flowers.size(), 0);
     eng::Routines& rs = scene().routines();
@@ -101,7 +102,7 @@ void BacchusLiquid::onPointerClick(const eng::PointerEvent&) {
     stop(*this, change_);
     stop(*this, move_);
     stop(*this, grow_);
-    interaction::playSfx(28);
+    AudioManager::PlayIfSet(28);
     change_ = startRoutine(ChangeLiquid());
 }
 
@@ -144,7 +145,7 @@ void BacchusFruit::onPointerClick(const eng::PointerEvent&) {
     stop(*this, change_);
     stop(*this, shrink_);
     stop(*this, grow_);
-    interaction::playSfx(75);
+    AudioManager::PlayIfSet(75);
     change_ = startRoutine(ChangeFruit());
 }
 
@@ -185,7 +186,7 @@ eng::Routine BacchusNipple::Squeeze() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
     GameManager::ColliderOff(&object());
-    interaction::playSfx(90);
+    AudioManager::PlayIfSet(90);
     eng::Vec3 before = object().localScale();
     startRoutine(gm->ScaleChange(&object(), -changeSize, -changeSize, changeTime));
     co_await eng::wait(changeTime);

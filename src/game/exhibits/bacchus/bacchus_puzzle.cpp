@@ -1,6 +1,7 @@
 #include "game/exhibits/bacchus/bacchus_puzzle.h"
 
 #include "engine/random.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -79,7 +80,7 @@ int BacchusFace::ReturnOnFaceNumber() const {
 }
 
 void BacchusFace::ChangeFace(Object* beforeFace, Object* afterFace) {
-    interaction::playSfx(2);
+    AudioManager::PlayIfSet(2);
     GameManager::ActiveOn(beforeFace);
     GameManager::ActiveOff(afterFace);
 }
@@ -183,7 +184,7 @@ eng::Routine BacchusFace::PuzzleFail() {
     if (!gm) co_return;
     gm->ScreenArrowNone();
     SelectObjectsColliderOff();
-    interaction::playSfx(failSfxNumber);
+    AudioManager::PlayIfSet(failSfxNumber);
     GameManager::ActiveOff(at(faces, 6));
     GameManager::ActiveOn(failFace);
     co_await eng::wait(failDelayTime1);

@@ -4,8 +4,8 @@
 
 #include "engine/camera.h"
 #include "engine/scene.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ bool LoupeBoxPuzzleManager::ClearCheck() const {
 eng::Routine LoupeBoxPuzzleManager::Clear() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
-    interaction::playSfx(4);
+    AudioManager::PlayIfSet(4);
     gm->ScreenArrowNone();
     gm->nowPosition = kTableView;
     co_await eng::wait(1);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void CoffeeDripper::onPointerClick(const eng::PointerEvent&) {
 }
 
 void CoffeeDripper::OnItem(eng::Object* placed) {
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     GameManager::instance->useItem();
     GameManager::ActiveOn(placed);
 }
@@ -54,14 +54,14 @@ eng::Routine CoffeeDripper::MakeCoffee() {
     GameManager* gm = GameManager::instance;
     std::string before = gm->nowPosition;
     gm->nowPosition = kBrewingView;
-    interaction::playSfxAlways(28);
+    AudioManager::Play(28);
     gm->useItem();
     gm->ScreenArrowNone();
     startRoutine(gm->Move(groundCoffee, 0, -8, 0.5f));
     co_await eng::wait(0.5);
     GameManager::ActiveOff(groundCoffee);
     co_await eng::wait(0.75);
-    interaction::playSfxAlways(87);
+    AudioManager::Play(87);
     GameManager::ActiveOn(coffeeLiquid);
     co_await eng::wait(3);
     GameManager::ActiveOn(coffee);

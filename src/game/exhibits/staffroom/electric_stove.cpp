@@ -1,7 +1,7 @@
 #include "game/exhibits/staffroom/electric_stove.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void AuthorizedPersonnelOnlyElectricWire::onPointerClick(const eng::PointerEvent
 eng::Routine AuthorizedPersonnelOnlyElectricWire::OnPowerPlug() {
     GameManager::ColliderOff(&object());
     GameManager::instance->useItem();
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     GameManager::ActiveOn(powerPlug);
     co_await eng::wait(0.25);
     GameManager::ColliderOn(&object());
@@ -51,7 +51,7 @@ eng::Routine AuthorizedPersonnelOnlyElectricWire::OnPowerPlug() {
 eng::Routine AuthorizedPersonnelOnlyElectricWire::ElectricStoveOperation() {
     GameManager* gm = GameManager::instance;
     gm->ScreenArrowNone();
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     GameManager::ActiveOn(at(electricWires, 1));
     GameManager::ActiveOff(at(electricWires, 0));
     co_await eng::wait(1);
@@ -61,7 +61,7 @@ eng::Routine AuthorizedPersonnelOnlyElectricWire::ElectricStoveOperation() {
     GameManager::ResetBackGround(at(gm->backGround_1stFloor, kRoomBackground));
     startRoutine(gm->FadeOut(0.15f));
     co_await eng::wait(0.65);
-    interaction::playSfxAlways(17);
+    AudioManager::Play(17);
     Object* lit = at(electricStoveLights, 1);
     if (lit && lit->sprite()) lit->sprite()->setColor({1, 1, 1, 0});
     GameManager::ActiveOn(lit);
@@ -91,7 +91,7 @@ void ElectricStove::onPointerClick(const eng::PointerEvent&) {
         return;
     }
     gm->useItem();
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     GameManager::ActiveOn(water);
 }
 

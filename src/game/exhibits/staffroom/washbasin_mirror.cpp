@@ -121,7 +121,7 @@ eng::Routine WashbasinMirror::PlayCinematic() {
     // 1. The item in; no photos while the scene plays.
     gm->useItem();
     gm->ScreenArrowNone();
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     interaction::collidersOff(screenshotIcons);
     GameManager::ActiveOn(at(mirrors, 1));
     GameManager::ActiveOff(at(mirrors, 0));
@@ -169,7 +169,7 @@ eng::Routine WashbasinMirror::PlayCinematic() {
     GameManager::ActiveOff(at(eggZooms, 0));
     GameManager::ActiveOn(at(eggZooms, 1));
     GameManager::ActiveOn(shadowExhibitEazyModeButton);
-    interaction::playSfxAlways(19);
+    AudioManager::Play(19);
     co_await eng::wait(fadeDelayTime);
     co_await eng::waitFor(startRoutine(gm->WhiteFadeOut(fadeOutTime)));
     interaction::collidersOn(screenshotIcons);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/time.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -80,7 +81,7 @@ void WashstandFaucet::StartFingerToTarget(Object* finger, eng::Vec2 pos, float r
 }
 
 void WashstandFaucet::Toggle() {
-    interaction::playSfxAlways(17);
+    AudioManager::Play(17);
     bool open = shown(faucetOpen);
     GameManager::ActiveOff(open ? faucetOpen : faucetClose);
     GameManager::ActiveOn(open ? faucetClose : faucetOpen);
@@ -120,7 +121,7 @@ eng::Routine WashstandFaucet::OnRing() {
     gm->ScreenArrowNone();
     gm->useItem();
     interaction::showAll(rings);
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     // The finger finishes coming out before it takes the ring down.
     double left = std::max(0.0, comeOutAnimEndTime - time().time);
     co_await eng::wait(onRingDelyaTime + left);

@@ -1,5 +1,6 @@
 #include "game/exhibits/storage/doll_cupboard.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -43,7 +44,7 @@ eng::Routine DollCupboardPasswordManager::Clear() {
     gm->ScreenArrowNone();
     interaction::collidersOff(buttons);
     co_await eng::wait(moveTime);
-    interaction::playSfxAlways(4);
+    AudioManager::Play(4);
     co_await eng::wait(clearDelayTime);
     startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(0.15);
@@ -81,7 +82,7 @@ int DollCupboardMatchPassword::shownSymbol() const {
 void DollCupboardMatchPassword::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition || numbers.empty()) return;
-    interaction::playSfxAlways(33);
+    AudioManager::Play(33);
     int c = shownSymbol();
     size_t n = size_t(c + 1) % numbers.size();
     if (eng::Object* next = numbers[n]) {

@@ -2,7 +2,6 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -42,9 +41,9 @@ eng::Routine DoorLockButtonManager::Clear() {
     if (!gm) co_return;
     gm->ScreenArrowNone();
     gm->nowPosition = "";  // the room's main view: no key answers any more
-    interaction::playSfxAlways(91);
+    AudioManager::Play(91);
     co_await eng::wait(clipLength(91) + clearDelayTime);
-    interaction::playSfxAlways(92);
+    AudioManager::Play(92);
     co_await eng::wait(clipLength(92));
     startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(0.15);
@@ -83,7 +82,7 @@ void DoorLockButton::onPointerClick(const eng::PointerEvent&) {
     if (!m) return;
     m->InputAnswer(buttonNumber);
     if (!m->ClearCheck()) {
-        interaction::playSfxAlways(91);
+        AudioManager::Play(91);
         return;
     }
     GameManager::ActiveOff(shadow);

@@ -1,8 +1,8 @@
 #include "game/exhibits/storage/grandfather_clock.h"
 
 #include "engine/scene.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ eng::Routine GrandFatherClockChimeTubeManager::Clear1() {
     if (!gm) co_return;
     co_await eng::waitFor(startRoutine(ClearStart()));
     gm->nowPosition = "Grandfather Clock Center";
-    interaction::playSfxAlways(24);
+    AudioManager::Play(24);
     GameManager::ActiveOn(entry(pendulums, 1));
     GameManager::ActiveOff(entry(pendulums, 0));
     gm->ScreenArrowBottom();
@@ -105,7 +105,7 @@ eng::Routine GrandFatherClockChimeTubeManager::Clear2() {
     GameManager::ColliderOff(entry(zooms, 1));
     startRoutine(gm->FadeOut(0.15f));
     co_await eng::wait(1.15);
-    interaction::playSfxAlways(93);
+    AudioManager::Play(93);
     startRoutine(gm->Move_SmoothStep(entry(doors, 1), -319, 0, doorMoveTime));
     co_await eng::wait(doorMoveTime + 0.5);
     GameManager::ColliderOn(cheese);
@@ -131,7 +131,7 @@ void GrandFatherClockChimeTube::onPointerClick(const eng::PointerEvent&) {
         gm->TextPrint(gm->message(8), 3);
         return;
     }
-    interaction::playSfxAlways(sfxNumber);
+    AudioManager::Play(sfxNumber);
     auto* m = chimeTubeManager ? chimeTubeManager->get<GrandFatherClockChimeTubeManager>() : nullptr;
     if (note) startRoutine(MakeNote(note, &object(), m ? m->noteMoveY : 0, m ? m->noteTime : 0));
     if (m) m->Strike(ChimeTubeNumber);

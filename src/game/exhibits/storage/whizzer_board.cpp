@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void ActivePlanchette::onPointerClick(const eng::PointerEvent& e) {
     eng::Vec3 l = planchette->localPosition();
     planchette->setLocalPosition({std::clamp(l.x, clampMinX, clampMaxX), std::clamp(l.y, clampMinY, clampMaxY), -2});
     planchette->setActive(true);
-    interaction::playSfxAlways(5);
+    AudioManager::Play(5);
     gm->useItem();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "engine/scene.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -73,7 +74,7 @@ eng::Routine MatchPasswordArrow::Open() {
     interaction::collidersOff(buttons);
     gm->ScreenArrowNone();
     co_await eng::wait(0.15);
-    interaction::playSfxAlways(4);
+    AudioManager::Play(4);
     co_await eng::wait(0.9);
     gm->startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(0.15);
@@ -118,7 +119,7 @@ eng::Routine MatchPasswordArrow_Zoom::Turn() {
     if (locks::allShown(ifClearOn) && locks::combinationMatches(*this, dialNumbers, answer)) {
         gm->ScreenArrowNone();
         GameManager::ActiveOn(clear);
-        interaction::playSfxAlways(4);
+        AudioManager::Play(4);
     }
 }
 

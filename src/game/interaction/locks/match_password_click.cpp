@@ -1,5 +1,6 @@
 #include "game/interaction/locks/match_password_click.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/locks/dial_strip.h"
 #include "game/interaction/shared.h"
@@ -31,7 +32,7 @@ int MatchPasswordClick::shownDigit() const {
 void MatchPasswordClick::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition || numbers.size() < 10) return;
-    interaction::playSfxAlways(33);
+    AudioManager::Play(33);
     int c = shownDigit();
     GameManager::ActiveOff(numbers[size_t(c)]);
     eng::Object* next = numbers[size_t((c + 1) % 10)];
@@ -47,7 +48,7 @@ eng::Routine MatchPasswordClick::Open() {
     if (GameManager* gm = GameManager::instance) gm->ScreenArrowNone();
     interaction::collidersOff(buttons);
     co_await eng::wait(moveTime);
-    interaction::playSfxAlways(4);
+    AudioManager::Play(4);
     co_await eng::wait(clearDelayTime);
 }
 

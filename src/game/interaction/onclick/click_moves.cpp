@@ -4,6 +4,7 @@
 
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/core/audio_manager.h"
 
 namespace game {
 
@@ -65,10 +66,10 @@ void OnClickMove_ReturnTrip::declare(eng::Fields<OnClickMove_ReturnTrip>& f) {
 void OnClickMove_ReturnTrip::onPointerClick(const eng::PointerEvent&) {
     if (!returnMove) {
         startRoutine(interaction::DelayedMove(this, *this, moveX, moveY));
-        interaction::playSfx(SoundNumber1);
+        AudioManager::PlayIfSet(SoundNumber1);
     } else {
         startRoutine(interaction::DelayedMove(this, *this, -moveX, -moveY));
-        interaction::playSfx(SoundNumber2);
+        AudioManager::PlayIfSet(SoundNumber2);
     }
     returnMove = !returnMove;
 }

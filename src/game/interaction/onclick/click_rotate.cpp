@@ -1,5 +1,6 @@
 #include "game/interaction/onclick/click_rotate.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void OnClickRotate_Key::onPointerClick(const eng::PointerEvent&) {
     if (!gm || !rotateObject) return;
     GameManager::ColliderOff(rotateObject);
     startRoutine(gm->Rotate(rotateObject, rotateX, rotateY, rotateZ, rotateTime));
-    interaction::playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
 }
 
 }  // namespace game

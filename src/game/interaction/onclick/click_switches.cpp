@@ -1,5 +1,6 @@
 #include "game/interaction/onclick/click_switches.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -29,7 +30,7 @@ eng::Routine OnClickObjectOnOff::Switch() {
     collidersOff(colliderOffObjects);
     for (eng::Object* o : transparencyOnObjects) GameManager::TransparencyOn(o);
     for (eng::Object* o : transparencyOffObjects) GameManager::TransparencyOff(o);
-    playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
 }
 
 void OnClickObjectOnOff::onPointerClick(const eng::PointerEvent&) { startRoutine(Switch()); }

@@ -1,5 +1,6 @@
 #include "game/interaction/puzzles/bookshelf_game.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -20,7 +21,7 @@ void BookshelfGame::onPointerClick(const eng::PointerEvent&) {
     if (books.size() < kBooks || !books[kBooks - 1] || !books[kBooks - 1]->activeSelf()) return;
     eng::Object& self = object();
     eng::Vec3 me = self.localPosition();
-    interaction::playSfxAlways(1);
+    AudioManager::Play(1);
     if (!up->activeSelf()) {  // pick this book
         up->setLocalPosition({me.x, kMarkerY, up->localPosition().z});
         up->setActive(true);

@@ -1,5 +1,6 @@
 #include "game/interaction/puzzles/clock_clear_check.h"
 
+#include "game/core/audio_manager.h"
 #include "game/interaction/shared.h"
 
 namespace game {
@@ -33,7 +34,7 @@ bool ClockClearCheck::handsRight() const {
 eng::Routine ClockClearCheck::Check() {
     co_await eng::wait(delayTime);
     if (!handsRight()) co_return;
-    interaction::playSfxAlways(67);
+    AudioManager::Play(67);
     interaction::showAll(clearOnObjects);
     interaction::hideAll(clearOffObjects);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/shared.h"
 
@@ -53,7 +54,7 @@ void JigsawPuzzleFrame::onPointerClick(const eng::PointerEvent& e) {
         piece->setPosition({e.world.x, e.world.y, -2});
         eng::Vec3 l = piece->localPosition();
         piece->setLocalPosition({std::clamp(l.x, clampMinX, clampMaxX), std::clamp(l.y, clampMinY, clampMaxY), -2});
-        interaction::playSfxAlways(5);
+        AudioManager::Play(5);
         gm->useItem();
         jigsaw::bringToTop(photoPieces, piece, layerMin, posZMin);
     }
@@ -128,7 +129,7 @@ void JigsawPuzzleClear::onPointerUp(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || !solved()) return;
     if (clearEffect) gm->ClearEffect();
-    else if (clearSfxNumber != 0) interaction::playSfxAlways(clearSfxNumber);
+    else if (clearSfxNumber != 0) AudioManager::Play(clearSfxNumber);
     else if (clearEffectDark) gm->ClearEffectDark();
     interaction::showAll(clearOnObejects);
     interaction::hideAll(clearOffObjects);

@@ -1,7 +1,7 @@
 #include "game/interaction/puzzles/lock_door_handle.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void LockDoorHandle::onPointerClick(const eng::PointerEvent&) {
     if (gm->inventory.inventorySelectString == itemString) return;
     if (textNumber != 0) gm->TextPrint(gm->message(textNumber), 3);
     GameManager::ColliderOff(&object());
-    interaction::playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
     startRoutine(Jiggle());
 }
 

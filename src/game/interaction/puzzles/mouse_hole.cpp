@@ -1,7 +1,7 @@
 #include "game/interaction/puzzles/mouse_hole.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void MouseHoleHand::onPointerClick(const eng::PointerEvent&) {
     const std::string& held = gm->inventory.inventorySelectString;
     for (size_t i = 0; i < 2 && i < itemStrings.size(); ++i) {
         if (held.empty() || held != itemStrings[i]) continue;
-        interaction::playSfxAlways(5);
+        AudioManager::Play(5);
         if (i < item.size()) GameManager::ActiveOn(item[i]);
         gm->useItem();
         GameManager::ColliderOff(&object());

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/interaction/shared.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void PaperFlip::onPointerClick(const eng::PointerEvent&) {
     flip_ = scale_ = 0;
     bool front = photos[0]->activeSelf();
     flip_ = startRoutine(front ? Flip(photos[0], photos[1]) : Flip(photos[1], photos[0]));
-    interaction::playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
 }
 
 eng::Routine PaperFlip::Flip(eng::Object* from, eng::Object* to) {
@@ -67,7 +67,7 @@ void PaperZoomToggle::onPointerClick(const eng::PointerEvent&) {
             default: break;
         }
     }
-    interaction::playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
 }
 
 }  // namespace game

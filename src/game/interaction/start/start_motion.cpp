@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 
 namespace game {
@@ -47,7 +48,7 @@ eng::Routine StartObjectFadeInOut::Run() {
     co_await eng::wait(delayTime);
     GameManager* gm = GameManager::instance;
     if (!gm || !target) co_return;
-    playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
     Object* o = target.get();
     if (fadeOut && smoothStep) {
         eng::log::info("fadeOut , smoothStep");

@@ -68,7 +68,7 @@ void StartObjectChange::declare(eng::Fields<StartObjectChange>& f) {
 void StartObjectChange::start() { startRoutine(Run()); }
 eng::Routine StartObjectChange::Run() {
     co_await eng::wait(delayTime);
-    playSfx(sfxNumber);
+    AudioManager::PlayIfSet(sfxNumber);
     GameManager::ActiveOn(changeObject);
     GameManager::ActiveOff(&object());
 }
