@@ -1,6 +1,7 @@
 // The bar's animations on the hub: the nudge that tells the player page 2
 // has filled, and the slide home after a use, deselection, removal or move.
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
@@ -10,10 +11,6 @@ constexpr float kHomeX = 17;
 constexpr eng::Vec3 kHome{kHomeX, 0, 600};
 constexpr float kSlideTime = 0.75f;
 constexpr float kNudgeDistance = 50, kNudgeTime = 0.15f;
-
-Object* at(const std::vector<Object*>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : nullptr;
-}
 
 bool page2Empty(const Inventory& inv) {
     for (int s = 5; s < Inventory::kSlots; ++s)

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
@@ -13,10 +14,6 @@ constexpr int kFullMessage = 1;
 constexpr float kNameTime = 3;
 
 bool validSlot(int s) { return s >= 0 && s < Inventory::kSlots; }
-
-Object* at(const std::vector<Object*>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : nullptr;
-}
 
 }  // namespace
 

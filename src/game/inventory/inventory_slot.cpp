@@ -2,6 +2,7 @@
 #include "engine/log.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/inventory/inventory_components.h"
 
 namespace game {
@@ -11,10 +12,6 @@ namespace {
 constexpr int kMoveSound = 1;
 
 bool validSlot(int s) { return s >= 0 && s < Inventory::kSlots; }
-
-Object* at(const std::vector<Object*>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : nullptr;
-}
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void runEffect(GameManager& gm, const RowContext& ctx, const Effect& e) {
         case Effect::ColliderOff: GameManager::ColliderOff(ctx.object(e.a)); break;
         case Effect::SwapIfShown: {
             eng::Object* a = ctx.object(e.a);
-            if (!nav::shown(a)) break;
+            if (!shown(a)) break;
             GameManager::ActiveOn(ctx.object(e.b));
             GameManager::ActiveOff(a);
             break;

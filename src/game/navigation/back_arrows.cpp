@@ -38,7 +38,7 @@ void ScreenArrow_Bottom::declare(eng::Fields<ScreenArrow_Bottom>& f) {
 void ScreenArrow_Bottom::update() {
     const eng::Input& in = scene().input();
     bool pressed = in.keyPressed(eng::key::Escape) || in.keyPressed(eng::key::Down) || in.keyPressed(eng::key::S);
-    if (pressed && !nav::shown(screenshotAlbumPanel) && nav::arrowMayAct(object())) Back();
+    if (pressed && !shown(screenshotAlbumPanel) && nav::arrowMayAct(object())) Back();
 }
 
 void ScreenArrow_Bottom::onPointerClick(const eng::PointerEvent&) {
@@ -88,7 +88,7 @@ void ScreenArrow_Bottom::runTable(bool longFade) {
     lists.backdrops[3] = &gm->backGround_3rdFloor;
     lists.backdrops[4] = &gm->backGround_4rdFloor;
     back::apply(*row, lists);
-    if (row->pigeonCheck && nav::shown(nav::entry(storageRoomObjects, 12, "storageRoomObjects")))
+    if (row->pigeonCheck && shown(nav::entry(storageRoomObjects, 12, "storageRoomObjects")))
         startRoutine(FlyPigeon1());
 }
 

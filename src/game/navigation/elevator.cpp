@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/navigation/view_grid.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void ElevatorManager::declare(eng::Fields<ElevatorManager>& f) {
 void ElevatorManager::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
-    if (!nav::shown(cardReaderlights.empty() ? nullptr : cardReaderlights[0])) return;
+    if (!shown(cardReaderlights.empty() ? nullptr : cardReaderlights[0])) return;
     if (gm->inventory.inventorySelectString != itemString) return;
     Goto4Floor();
 }
@@ -75,7 +76,7 @@ void ElevatorManager::Goto3Floor() {
 // Poses -------------------------------------------------------------------
 
 eng::Object* ElevatorManager::door(int i) const {
-    return i < int(elevatorDoors.size()) ? elevatorDoors[size_t(i)] : nullptr;
+    return at(elevatorDoors, i);
 }
 
 void ElevatorManager::setDoors(float leftX, float rightX, float cageY) {
@@ -241,7 +242,7 @@ void ElevatorSkipButton::declare(eng::Fields<ElevatorSkipButton>& f) {
 void ElevatorSkipButton::onEnable() { object().setClickEnabled(true); }
 
 void ElevatorSkipButton::onPointerClick(const eng::PointerEvent&) {
-    if (nav::shown(shadow)) Skip();
+    if (shown(shadow)) Skip();
     else startRoutine(Arm());
 }
 

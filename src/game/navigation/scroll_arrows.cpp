@@ -80,7 +80,7 @@ void StepScrollArrow::update() {
 void StepScrollArrow::onPointerClick(const eng::PointerEvent&) { tryStep(); }
 
 void StepScrollArrow::tryStep() {
-    if (!nav::arrowMayAct(object()) || nav::shown(scrollFade)) return;
+    if (!nav::arrowMayAct(object()) || shown(scrollFade)) return;
     eng::Object* cam = nav::cameraObject(scene());
     if (!cam) return;
     float x = cam->localPosition().x;

@@ -52,7 +52,7 @@ void SideArrow::update() {
     const eng::Input& in = scene().input();
     bool pressed = dir_ < 0 ? in.keyPressed(eng::key::Left) || in.keyPressed(eng::key::A)
                             : in.keyPressed(eng::key::Right) || in.keyPressed(eng::key::D);
-    if (pressed && !nav::shown(screenshotAlbumPanel) && nav::arrowMayAct(object())) keyStep();
+    if (pressed && !shown(screenshotAlbumPanel) && nav::arrowMayAct(object())) keyStep();
 }
 
 void SideArrow::resetBoth() {

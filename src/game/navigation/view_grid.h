@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "game/core/object_lists.h"
 
 namespace eng {
 class Scene;
@@ -27,8 +28,5 @@ eng::Object* entry(const std::vector<eng::Object*>& list, int i, const std::stri
 
 // Switches an object off and at once on again: ends every routine on it.
 void restart(eng::Object* o);
-
-// Shown as the scene sees it.
-inline bool shown(const eng::Object* o) { return o && o->activeSelf(); }
 
 }  // namespace game::nav

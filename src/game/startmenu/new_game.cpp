@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/persistence/data_manager.h"
 #include "game/startmenu/game_play.h"
 
@@ -21,8 +22,6 @@ void setLocalX(eng::Object* o, float x) {
     eng::Vec3 p = o->localPosition();
     o->setLocalPosition({x, p.y, p.z});
 }
-
-eng::Object* entry(const std::vector<eng::Object*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
 
 }  // namespace
 
@@ -49,14 +48,14 @@ eng::Routine GamePlay::NewGameFromBlack() {
     gameObjectsSwitch();
     gm->ScreenArrowNone();
     gm->nowPosition = kIntroView;
-    eng::Object* cageClosed = entry(cageDoors, 0);
-    eng::Object* cageOpen = entry(cageDoors, 1);
+    eng::Object* cageClosed = at(cageDoors, 0);
+    eng::Object* cageOpen = at(cageDoors, 1);
     const eng::Vec3 closedPos = cageClosed ? cageClosed->localPosition() : eng::Vec3{};
     const eng::Vec3 openPos = cageOpen ? cageOpen->localPosition() : eng::Vec3{};
     GameManager::ActiveOff(cageClosed);
     GameManager::ActiveOn(cageOpen);
-    setLocalX(entry(elevatorDoors, 0), -kElevatorHalf - kDoorTravel);
-    setLocalX(entry(elevatorDoors, 1), kElevatorHalf + kDoorTravel);
+    setLocalX(at(elevatorDoors, 0), -kElevatorHalf - kDoorTravel);
+    setLocalX(at(elevatorDoors, 1), kElevatorHalf + kDoorTravel);
     playMusic(1);
     co_await eng::wait(bgmDelayTime2);
 
@@ -72,8 +71,8 @@ eng::Routine GamePlay::NewGameFromBlack() {
 
     // ...and the elevator closes.
     AudioManager::Play(36);
-    startRoutine(gm->Move_SmoothStep(entry(elevatorDoors, 0), kDoorTravel, 0, 1.2f));
-    startRoutine(gm->Move_SmoothStep(entry(elevatorDoors, 1), -kDoorTravel, 0, 1.2f));
+    startRoutine(gm->Move_SmoothStep(at(elevatorDoors, 0), kDoorTravel, 0, 1.2f));
+    startRoutine(gm->Move_SmoothStep(at(elevatorDoors, 1), -kDoorTravel, 0, 1.2f));
     co_await eng::wait(1.45);
 
     gm->ScreenArrowMiddle();

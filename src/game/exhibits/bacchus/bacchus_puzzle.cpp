@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/interaction/shared.h"
 
 namespace game {
@@ -121,7 +122,6 @@ void BacchusFace::onPointerClick(const eng::PointerEvent&) {
 }
 
 namespace {
-Object* at(const std::vector<Object*>& v, int i) { return i >= 0 && size_t(i) < v.size() ? v[i] : nullptr; }
 
 void showTransparent(Object* o) {
     if (!o) return;

@@ -10,7 +10,6 @@ using eng::Vec3;
 
 namespace boxworld {
 
-
 WorldInsideTheBoxManager* managerOf(Object* o) { return o ? o->get<WorldInsideTheBoxManager>() : nullptr; }
 
 bool ready(const WorldInsideTheBoxManager* m, const std::string& view) {
@@ -31,8 +30,6 @@ void setOrder(Object* o, int order) {
 void setWhite(Object* o, float alpha) {
     if (o && o->sprite()) o->sprite()->setColor({1, 1, 1, alpha});
 }
-
-Object* at(const std::vector<Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
 
 eng::Routine HopWalk(eng::Component* owner, Object* o, float dx, float dy, float n, float h, float t) {
     GameManager* gm = GameManager::instance;

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/object.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
@@ -75,7 +76,6 @@ void setMirrored(eng::Object* o, bool on);
 void setOrder(eng::Object* o, int order);
 // A sprite's colour: white with the given alpha.
 void setWhite(eng::Object* o, float alpha);
-eng::Object* at(const std::vector<eng::Object*>& v, size_t i);
 
 // Hops `o` by (dx, dy) in hops of height h over t seconds; the hop count is
 // the number of whole i >= 0 below n. The moves run on `owner`.

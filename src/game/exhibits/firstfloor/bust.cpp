@@ -6,9 +6,6 @@
 
 namespace game {
 
-using firstfloor::at;
-using firstfloor::shown;
-
 namespace {
 constexpr int kPlaceSound = 5;
 }

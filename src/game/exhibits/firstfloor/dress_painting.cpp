@@ -6,8 +6,6 @@
 
 namespace game {
 
-using firstfloor::at;
-
 namespace {
 constexpr int kTradeSound = 28;
 }

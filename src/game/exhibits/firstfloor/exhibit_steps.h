@@ -1,17 +1,17 @@
-// Small steps the first-floor and vending-machine exhibits share: reading
-// object lists safely, testing what is shown, playing numbered effects and
-// the exhibits' own clips.
+// Small steps the first-floor and vending-machine exhibits share: the object
+// list helpers of game/core/object_lists.h and the exhibits' own clips.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "game/core/object_lists.h"
 
 namespace game::firstfloor {
 
-inline eng::Object* at(const std::vector<eng::Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
-inline bool shown(const eng::Object* o) { return o && o->activeSelf(); }
+// The hub stands in `view`.
+bool atView(const std::string& view);
 
 // A clip under the assets folder ("" loads nothing).
 eng::AudioClip* loadClip(const std::string& path);

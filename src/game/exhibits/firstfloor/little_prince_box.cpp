@@ -6,9 +6,6 @@
 
 namespace game {
 
-using firstfloor::at;
-using firstfloor::shown;
-
 namespace {
 
 constexpr int kCutSound = 5;
@@ -16,8 +13,6 @@ constexpr int kChirpSound = 61;
 constexpr int kFlySound = 41;
 constexpr float kMessageTime = 3;
 constexpr float kHeadTilt = -135;  // degrees about z
-
-bool atView(const std::string& view) { return GameManager::instance && GameManager::instance->nowPosition == view; }
 
 // Drops the object by `height`, shows it unclickable and starts its rise back.
 void riseFromBelow(eng::Component& owner, eng::Object* o, float height, float time) {
@@ -42,7 +37,7 @@ void TheLittlePrinceBox::declare(eng::Fields<TheLittlePrinceBox>& f) {
 }
 
 void TheLittlePrinceBox::onPointerClick(const eng::PointerEvent&) {
-    if (!atView(nowPosition) || !sheep || shown(sheep)) return;
+    if (!firstfloor::atView(nowPosition) || !sheep || shown(sheep)) return;
     startRoutine(SheepComeUp());
 }
 
@@ -74,7 +69,7 @@ void TheLittlePrinceBoxSheep::declare(eng::Fields<TheLittlePrinceBoxSheep>& f) {
 
 void TheLittlePrinceBoxSheep::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
-    if (!atView(nowPosition)) return;
+    if (!firstfloor::atView(nowPosition)) return;
     if (shown(stitchMarks)) {
         if (!itemString.empty() && gm->inventory.inventorySelectString == itemString) startRoutine(CutStitchMarks());
         else gm->TextPrint(gm->message(kSewnShutMessage), kMessageTime);
@@ -119,7 +114,7 @@ void TheLittlePrinceBoxPigeon::declare(eng::Fields<TheLittlePrinceBoxPigeon>& f)
 }
 
 void TheLittlePrinceBoxPigeon::onPointerClick(const eng::PointerEvent&) {
-    if (!atView(nowPosition) || !shown(at(pigeons, 0))) return;
+    if (!firstfloor::atView(nowPosition) || !shown(at(pigeons, 0))) return;
     startRoutine(chirping ? Fly() : Chirping());
 }
 

@@ -8,9 +8,6 @@
 
 namespace game {
 
-using firstfloor::at;
-using firstfloor::shown;
-
 namespace {
 
 constexpr int kInsertSound = 5;
@@ -19,8 +16,6 @@ constexpr int kDrinkSound = 81;
 constexpr int kCoinLandSound = 86;
 constexpr float kDropStartY = -130;  // where a token leaves the machine, in the tray's space
 constexpr float kBounce = 5;
-
-bool atView(const std::string& view) { return GameManager::instance && GameManager::instance->nowPosition == view; }
 
 VendingMachineManager* managerOf(eng::Object* o) { return o ? o->get<VendingMachineManager>() : nullptr; }
 
@@ -82,7 +77,7 @@ void VendingMachineCoinSlot::declare(eng::Fields<VendingMachineCoinSlot>& f) {
 
 void VendingMachineCoinSlot::onPointerClick(const eng::PointerEvent&) {
     VendingMachineManager* m = managerOf(manager);
-    if (!atView(nowPosition) || !m || !shown(at(m->buttons, 0))) return;
+    if (!firstfloor::atView(nowPosition) || !m || !shown(at(m->buttons, 0))) return;
     const std::string& held = GameManager::instance->inventory.inventorySelectString;
     if (held.empty()) return;
     for (size_t k = 0; k < itemStrings.size() && k < 3; ++k) {
@@ -110,7 +105,7 @@ void VendingMachineCoinReturnButton::awake() { jewelClip_ = firstfloor::loadClip
 
 void VendingMachineCoinReturnButton::onPointerClick(const eng::PointerEvent&) {
     VendingMachineManager* m = managerOf(manager);
-    if (!atView(nowPosition)) return;
+    if (!firstfloor::atView(nowPosition)) return;
     AudioManager::Play(kReturnSound);
     if (!m) return;
     for (size_t k = 1; k <= 3; ++k) {
@@ -160,7 +155,7 @@ void VendingMachineButton::declare(eng::Fields<VendingMachineButton>& f) {
 }
 
 void VendingMachineButton::onPointerClick(const eng::PointerEvent&) {
-    if (!atView(nowPosition)) return;
+    if (!firstfloor::atView(nowPosition)) return;
     GameManager::ActiveOn(drink);
     AudioManager::Play(kDrinkSound);
     GameManager::ActiveOn(onButton);
@@ -184,7 +179,7 @@ void VendingMachineTextButton::onPointerDown(const eng::PointerEvent&) { GameMan
 void VendingMachineTextButton::onPointerUp(const eng::PointerEvent&) { GameManager::ActiveOff(redLight); }
 
 void VendingMachineTextButton::onPointerClick(const eng::PointerEvent&) {
-    if (!atView(nowPosition)) return;
+    if (!firstfloor::atView(nowPosition)) return;
     std::u16string c = toUtf16(myChar);
     if (VendingMachineManager* m = managerOf(manager); m && !c.empty()) m->PushInput(c[0]);
     firstfloor::playClip(clip_);

@@ -4,14 +4,9 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 
 namespace game {
-
-namespace {
-
-bool shown(const eng::Object* o) { return o && o->activeSelf(); }
-
-}  // namespace
 
 void CoffeeDripper::declare(eng::Fields<CoffeeDripper>& f) {
     f.add("nowPosition", &CoffeeDripper::nowPosition, eng::FieldTag::View);

@@ -2,17 +2,11 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
 using eng::Object;
-
-namespace {
-
-bool shown(const Object* o) { return o && o->activeSelf(); }
-Object* at(const std::vector<Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
-
-}  // namespace
 
 void AuthorizedPersonnelOnlyElectricWire::declare(eng::Fields<AuthorizedPersonnelOnlyElectricWire>& f) {
     using W = AuthorizedPersonnelOnlyElectricWire;

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
@@ -51,7 +52,6 @@ private:
     eng::Routine BlinkEffect(float scaleTime, float blinkTime, float closedHold);
     void FaceChange();
     void FaceReset();
-    eng::Object* at(const std::vector<eng::Object*>& v, size_t i) const { return i < v.size() ? v[i] : nullptr; }
     eng::AudioClip* ghostClip_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/interaction/shared.h"
 
 namespace game {
@@ -13,8 +14,6 @@ namespace game {
 using eng::Object;
 
 namespace {
-
-bool shown(const Object* o) { return o && o->activeSelf(); }
 
 // The arm waits below the drain at this local height.
 constexpr float kArmDownY = 136;

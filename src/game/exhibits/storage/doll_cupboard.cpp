@@ -2,14 +2,10 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/interaction/shared.h"
 
 namespace game {
-
-namespace {
-bool shown(const eng::Object* o) { return o && o->activeSelf(); }
-eng::Object* entry(const std::vector<eng::Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
-}  // namespace
 
 // Manager ------------------------------------------------------------------------
 
@@ -53,11 +49,11 @@ eng::Routine DollCupboardPasswordManager::Clear() {
         ChangeBG->setLocalPosition({changeBGPosX, changeBGPosY, ChangeBG->localPosition().z});
         ChangeBG->setLocalScale({changeBGScale, changeBGScale, 1});
     }
-    GameManager::ActiveOff(entry(doors, 0));
-    GameManager::ActiveOn(entry(doors, 1));
-    GameManager::ActiveOff(entry(zooms, 0));
-    GameManager::ColliderOff(entry(zooms, 1));
-    GameManager::ActiveOn(entry(zooms, 1));
+    GameManager::ActiveOff(at(doors, 0));
+    GameManager::ActiveOn(at(doors, 1));
+    GameManager::ActiveOff(at(zooms, 0));
+    GameManager::ColliderOff(at(zooms, 1));
+    GameManager::ActiveOn(at(zooms, 1));
     gm->ScreenArrowBottom();
     startRoutine(gm->FadeOut(0.15f));
     if (shown(shadowExhibitEazyModeButton)) GameManager::ActiveOff(shadowExhibitEazyModeButton);

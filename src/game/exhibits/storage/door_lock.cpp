@@ -2,11 +2,11 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
 namespace {
-eng::Object* entry(const std::vector<eng::Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
 double clipLength(int n) { return AudioManager::instance ? AudioManager::instance->sfxLength(n) : 0; }
 }  // namespace
 
@@ -49,8 +49,8 @@ eng::Routine DoorLockButtonManager::Clear() {
     co_await eng::wait(0.15);
     gm->CameraMove(-6, 0);
     gm->ScreenArrowMiddle();
-    GameManager::ActiveOff(entry(doors, 0));
-    GameManager::ActiveOn(entry(doors, 1));
+    GameManager::ActiveOff(at(doors, 0));
+    GameManager::ActiveOn(at(doors, 1));
     startRoutine(gm->FadeOut(0.15f));
 }
 

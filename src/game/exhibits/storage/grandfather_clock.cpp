@@ -3,12 +3,11 @@
 #include "engine/scene.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 
 namespace game {
 
 namespace {
-bool shown(const eng::Object* o) { return o && o->activeSelf(); }
-eng::Object* entry(const std::vector<eng::Object*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
 
 void push(std::vector<int>& window, int n) {
     if (window.empty()) return;
@@ -49,18 +48,18 @@ void GrandFatherClockChimeTubeManager::InputAnswer1(int n) { push(inputAnswer1, 
 void GrandFatherClockChimeTubeManager::InputAnswer2(int n) { push(inputAnswer2, n); }
 
 bool GrandFatherClockChimeTubeManager::ClearCheck1() const {
-    return shown(entry(pendulums, 0)) && matches(inputAnswer1, answer1);
+    return shown(at(pendulums, 0)) && matches(inputAnswer1, answer1);
 }
 
 bool GrandFatherClockChimeTubeManager::ClearCheck2() const {
-    return shown(entry(doors, 0)) && matches(inputAnswer2, answer2);
+    return shown(at(doors, 0)) && matches(inputAnswer2, answer2);
 }
 
 void GrandFatherClockChimeTubeManager::Strike(int tube) {
-    if (shown(entry(pendulums, 0))) {
+    if (shown(at(pendulums, 0))) {
         InputAnswer1(tube);
         if (ClearCheck1()) startRoutine(Clear1());
-    } else if (shown(entry(pendulums, 1)) && shown(entry(doors, 0)) && shown(brokenWashbasinMirror)) {
+    } else if (shown(at(pendulums, 1)) && shown(at(doors, 0)) && shown(brokenWashbasinMirror)) {
         InputAnswer2(tube);
         if (ClearCheck2()) startRoutine(Clear2());
     }
@@ -83,8 +82,8 @@ eng::Routine GrandFatherClockChimeTubeManager::Clear1() {
     co_await eng::waitFor(startRoutine(ClearStart()));
     gm->nowPosition = "Grandfather Clock Center";
     AudioManager::Play(24);
-    GameManager::ActiveOn(entry(pendulums, 1));
-    GameManager::ActiveOff(entry(pendulums, 0));
+    GameManager::ActiveOn(at(pendulums, 1));
+    GameManager::ActiveOff(at(pendulums, 0));
     gm->ScreenArrowBottom();
 }
 
@@ -94,22 +93,22 @@ eng::Routine GrandFatherClockChimeTubeManager::Clear2() {
     co_await eng::waitFor(startRoutine(ClearStart()));
     co_await eng::waitFor(startRoutine(gm->FadeIn(0.15f)));
     gm->nowPosition = "Grandfather Clock Drawer";
-    if (eng::Object* bg = entry(gm->backGround_StorageRoom, 2)) {
+    if (eng::Object* bg = at(gm->backGround_StorageRoom, 2)) {
         bg->setLocalPosition({-1680, 2400, 0});
         bg->setLocalScale({4, 4, 1});
     }
-    GameManager::ActiveOff(entry(doors, 0));
-    GameManager::ActiveOn(entry(doors, 1));
+    GameManager::ActiveOff(at(doors, 0));
+    GameManager::ActiveOn(at(doors, 1));
     GameManager::ColliderOff(cheese);
-    GameManager::ColliderOn(entry(zooms, 0));
-    GameManager::ColliderOff(entry(zooms, 1));
+    GameManager::ColliderOn(at(zooms, 0));
+    GameManager::ColliderOff(at(zooms, 1));
     startRoutine(gm->FadeOut(0.15f));
     co_await eng::wait(1.15);
     AudioManager::Play(93);
-    startRoutine(gm->Move_SmoothStep(entry(doors, 1), -319, 0, doorMoveTime));
+    startRoutine(gm->Move_SmoothStep(at(doors, 1), -319, 0, doorMoveTime));
     co_await eng::wait(doorMoveTime + 0.5);
     GameManager::ColliderOn(cheese);
-    GameManager::ActiveOff(entry(doors, 1));
+    GameManager::ActiveOff(at(doors, 1));
     gm->ScreenArrowBottom();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
 #include "game/interaction/shared.h"
 
 namespace game {
@@ -12,7 +13,7 @@ using interaction::hideAll;
 using interaction::showAll;
 
 eng::Object* DialArrowSettings::strip() const {
-    return order >= 0 && size_t(order) < dialNumbers.size() ? dialNumbers[size_t(order)] : nullptr;
+    return at(dialNumbers, order);
 }
 
 // MatchPasswordArrow -------------------------------------------------------------
