@@ -20,7 +20,7 @@ def overlay(name, img, order, color=None, click=True):
     if click: o["click"] = {"size": full}
     return o
 ui = []
-ui.append({"name": "Message", "pos": [0, -860, 10], "text": {"size": 40, "box": [3300, 240], "order": 500, "color": "#f3ead8", "backing": "#0a0c14a0"}})
+ui.append({"name": "Message", "pos": [0, -740, 10], "text": {"size": 40, "box": [3300, 240], "order": 500, "color": "#f3ead8", "backing": "#0a0c14a0"}})
 ui.append({"name": "Item Name", "pos": [1150, -980, 10], "text": {"size": 30, "box": [1200, 120], "order": 500, "align": "right", "color": "#e8d9a8"}})
 ui.append({"name": "Middle Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 850, "color": [1, 1, 1, 0]}})
 ui.append({"name": "End Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 850, "color": [1, 1, 1, 0]}})

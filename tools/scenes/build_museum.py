@@ -445,7 +445,7 @@ def album_panels():
 
 def build_ui(floors, langs):
     ui = [
-        {"name": "Message", "pos": [0, -860, 10], "text": {"size": 40, "box": [3300, 240], "order": 500,
+        {"name": "Message", "pos": [0, -740, 10], "text": {"size": 40, "box": [3300, 240], "order": 500,
                                                            "color": "#f3ead8", "backing": "#0a0c14a0"}},
         {"name": "Item Name", "pos": [1020, -980, 10], "text": {"size": 30, "box": [1200, 120], "order": 500,
                                                                 "align": "right", "color": "#e8d9a8"}},
