@@ -1,6 +1,7 @@
 // A photo taken by the running game, headless: a real PNG of the rendered
 // view, cut from its lower left corner, without the interface that is
 // hidden for the shot; the flash fades in real time.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +30,7 @@ TEST(AlbumCapture, APhotoIsAPngOfTheViewWithoutTheHiddenInterface) {
     eng::App app;
     eng::AppConfig cfg;
     cfg.headless = true;
-    cfg.scene = std::string(NOCTURNE_TEST_DIR) + "/fixtures/album/capture_scene.json";
+    cfg.scene = testpaths::tests() + "/fixtures/album/capture_scene.json";
     ASSERT_TRUE(app.init(cfg));
     ASSERT_TRUE(app.loadScene().ok());
     for (int i = 0; i < 3; ++i) app.frame();

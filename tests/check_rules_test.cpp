@@ -1,5 +1,6 @@
 // The scene check's tag-driven rules on small scenes: tested view names,
 // switched objects and their saved lists, clip files.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,7 @@ Checked run(const std::string& objects) {
     known.insert(known.end(), game::sequenceViews().begin(), game::sequenceViews().end());
     Checked out;
     for (const auto& rule : {check::viewFaults(t, check::worldViews(t, known)), check::switchFaults(t, &out.switched),
-                             check::clipFaults(t, NOCTURNE_DEFAULT_ASSETS, &out.clips)})
+                             check::clipFaults(t, testpaths::assets(), &out.clips)})
         out.faults.insert(out.faults.end(), rule.begin(), rule.end());
     return out;
 }

@@ -1,6 +1,7 @@
 // Drawing, headless on a software renderer: frames are skipped only when
 // nothing changed, sprites land where the camera says, every language's
 // text has its glyphs; and the script driver's failure report.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -44,7 +45,7 @@ protected:
     static constexpr int kW = 320, kH = 180;  // 12 world units a pixel
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Fonts::global().load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "fonts.json"));
+        eng::Fonts::global().load(eng::files::join(testpaths::assets(), "fonts.json"));
         surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface, nullptr);
         sdl = SDL_CreateSoftwareRenderer(surface);
@@ -171,7 +172,7 @@ TEST_F(Render, AClipBoxKeepsAnObjectAndItsChildrenInsideItAndScalesWithIt) {
 }
 
 TEST(Text, ALongMessageOfEveryLanguageHasAllItsGlyphs) {
-    std::string assets = NOCTURNE_DEFAULT_ASSETS;
+    std::string assets = testpaths::assets();
     ASSERT_TRUE(eng::Fonts::global().load(eng::files::join(assets, "fonts.json")));
     eng::StringTables strings;
     std::vector<std::string> errors;

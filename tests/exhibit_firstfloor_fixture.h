@@ -2,6 +2,7 @@
 // and selected through real clicks), six screen arrows, a two-language
 // message table, pick-ups "Items/<name>" and the objects a test adds.
 #pragma once
+#include "test_paths.h"
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ public:
         for (int a = 0; a < 6; ++a)
             arrows += std::string(a ? "," : "") + R"({"name": "A)" + std::to_string(a) +
                       R"(", "sprite": {"size": [10, 10]}})";
-        std::string json = R"({"include": [")" + std::string(NOCTURNE_TEST_DIR) +
+        std::string json = R"({"include": [")" + testpaths::tests() +
                            R"(/fixtures/inventory_bar.json"], "objects": [{"name": "Arrows", "pos": [0, -3000, 0], "children": [)" +
                            arrows + "]}" + pickUps(items) + objects + "]}";
         eng::LoadResult r = h.load(json);

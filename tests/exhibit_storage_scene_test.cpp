@@ -1,6 +1,7 @@
 // The storage room's keypad, clock and talking board in a scene with their
 // own art, played the way a player does, with a picture of each exhibit
 // before and after it is solved (in the test's temporary folder).
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,7 +21,7 @@
 
 namespace {
 
-const std::string kFixture = std::string(NOCTURNE_TEST_DIR) + "/fixtures/exhibit_storage.json";
+const std::string kFixture = testpaths::tests() + "/fixtures/exhibit_storage.json";
 
 TEST(ExhibitStorageFixture, LoadsWithoutAFault) {
     std::ifstream in(kFixture);

@@ -1,6 +1,7 @@
 // Test harness: a scene built from inline JSON, stepped at a fixed frame
 // rate, with pointer and key input going through the real dispatch.
 #pragma once
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,7 @@ namespace test {
 inline const eng::StringTables& languages() {
     static eng::StringTables t = [] {
         eng::StringTables s;
-        s.load(eng::files::join(NOCTURNE_DEFAULT_ASSETS, "lang"));
+        s.load(eng::files::join(testpaths::assets(), "lang"));
         return s;
     }();
     return t;
@@ -39,7 +40,7 @@ public:
     }
     // Loads objects; a camera at the origin is added when the JSON has none.
     eng::LoadResult load(const std::string& json, const eng::StringTables* strings = nullptr) {
-        eng::LoadResult r = eng::loadSceneText(scene_, NOCTURNE_DEFAULT_ASSETS, "fixture", json, strings);
+        eng::LoadResult r = eng::loadSceneText(scene_, testpaths::assets(), "fixture", json, strings);
         if (!scene_.mainCamera()) {
             eng::Object& cam = scene_.create("Test Camera");
             cam.setLocalPosition({0, 0, -10});

@@ -1,6 +1,7 @@
 // The inventory bar fixture with the game's own language tables and sound,
 // plus helpers that reach the bar only through pointer clicks.
 #pragma once
+#include "test_paths.h"
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ inline const char* kToPage1 = "Main Camera/Inventory/To Page 1";
 
 using test::languages;
 
-inline std::string fixturePath() { return std::string(NOCTURNE_TEST_DIR) + "/fixtures/inventory_bar.json"; }
+inline std::string fixturePath() { return testpaths::tests() + "/fixtures/inventory_bar.json"; }
 
 // A pick-up "Items/Pebble k" with one name per language ("Pebble k" in
 // language 0, "Pebble k (code)" in the others) and its picture on the strip.

@@ -1,6 +1,7 @@
 // The real museum, walked: every view of the Back table entered by a click on
 // its way in and left again with Back, and the stairs and doors between the
 // floors. The ways that puzzles open later are shown by the scene's test switch.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -30,7 +31,7 @@ struct View {
 };
 
 std::vector<View> museumViews() {
-    std::ifstream in(std::string(NOCTURNE_DEFAULT_ASSETS) + "/scenes/museum/views.json");
+    std::ifstream in(testpaths::assets() + "/scenes/museum/views.json");
     nlohmann::json j = nlohmann::json::parse(in);
     std::vector<View> out;
     for (auto& v : j["views"])

@@ -2,6 +2,7 @@
 // language tables and sound, and helpers that reach it only through the
 // pointer and the keyboard.
 #pragma once
+#include "test_paths.h"
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ using game::GameManager;
 
 using test::languages;
 
-inline std::string fixture(const std::string& name) { return std::string(NOCTURNE_TEST_DIR) + "/fixtures/" + name; }
+inline std::string fixture(const std::string& name) { return testpaths::tests() + "/fixtures/" + name; }
 
 inline void openDummyAudio() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

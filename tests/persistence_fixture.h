@@ -1,5 +1,6 @@
 // A fresh app data folder per test, and fixture files copied into it.
 #pragma once
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,7 +44,7 @@ public:
     // A file of tests/fixtures copied in under a name.
     void copyFixture(const std::string& fixture, const std::string& name) const {
         std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
-        std::filesystem::copy_file(std::string(NOCTURNE_TEST_DIR) + "/fixtures/" + fixture, path(name),
+        std::filesystem::copy_file(testpaths::tests() + "/fixtures/" + fixture, path(name),
                                    std::filesystem::copy_options::overwrite_existing);
     }
     static bool logged(const std::string& part) {

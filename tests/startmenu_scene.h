@@ -2,6 +2,7 @@
 // language tables and sound, in a fresh app data folder, and a recorder of
 // what the player sees and hears frame by frame.
 #pragma once
+#include "test_paths.h"
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -44,7 +45,7 @@ protected:
         hp.reset();
         hp = std::make_unique<test::SceneHarness>();
         const std::string json =
-            R"({"include": [")" + std::string(NOCTURNE_TEST_DIR) + R"(/fixtures/startmenu.json"], "objects": []})";
+            R"({"include": [")" + testpaths::tests() + R"(/fixtures/startmenu.json"], "objects": []})";
         eng::LoadResult r = hp->load(json, &languages());
         ASSERT_TRUE(r.ok()) << r.issues.front().describe();
         hp->scene().setMainCamera(obj("Main Camera")->get<eng::Camera>());
