@@ -9,6 +9,8 @@
   assets/scenes/museum/views.json    every named view with its cell, parent and way in (for tests)
 
 Run: python3 tools/scenes/build_museum.py   (edit the layout, not the output)
+     python3 tools/scenes/build_museum.py --check   (writes nothing; fails naming each
+     committed file that differs from what its sources make: the test command runs it)
 """
 import json
 import os
@@ -645,10 +647,24 @@ def languages():
     return [(code, json.load(open(os.path.join(ROOT, "assets/lang/%s.json" % code)))["name"]) for code in order]
 
 
+CHECK = "--check" in sys.argv[1:]
+STALE = []  # with --check: the committed files that differ from their sources
+
+
 def write(path, data):
+    text = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+    if CHECK:
+        try:
+            with open(path, encoding="utf-8") as fh:
+                same = fh.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(os.path.relpath(path, ROOT))
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as fh:
-        fh.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+        fh.write(text)
 
 
 def main():
@@ -670,6 +686,11 @@ def main():
           {"comment": "Every named view: its camera cell, the view it is entered from and the click that "
                       "enters it. Read by the walk test; not a scene file.",
            "test_switch": "Test Switch", "views": views})
+    if CHECK:
+        for path in STALE:
+            print("%s differs from what tools/scenes/build_museum.py makes of its sources: "
+                  "run python3 tools/scenes/build_museum.py and commit the result" % path)
+        sys.exit(1 if STALE else 0)
     print("museum: %d cells, %d ways in, %d saved objects, start menu %s" % (
         sum(len(f.cells) for f in floors.values()), len(views), sum(len(f.saved) for f in floors.values()),
         "on" if START_MENU else "not yet registered"))
