@@ -4,6 +4,7 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+      libicu-dev
       nlohmann-json3-dev libgtest-dev libbenchmark-dev
       fonts-noto-core fonts-noto-cjk fonts-tlwg-loma-ttf python3)
 missing=()

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/line_break.h"
 #include "engine/log.h"
 
 namespace eng {
@@ -105,6 +106,23 @@ void Fonts::closeAll() {
     open_.clear();
 }
 
+int textWidth(TTF_Font* font, std::string_view utf8) {
+    std::string s(utf8);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+std::string wrapText(TTF_Font* font, const std::string& language, const std::string& text, int width, bool balance) {
+    std::vector<std::string> lines =
+        breakLines(text, language, width, balance, [font](std::string_view s) { return textWidth(font, s); });
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += '\n';
+        out += lines[i];
+    }
+    return out;
+}
+
 TextCache::~TextCache() {
     for (auto& [k, e] : entries_) if (e.tex) SDL_DestroyTexture(e.tex);
 }
@@ -132,7 +150,9 @@ SDL_Texture* TextCache::get(const TextLabel& label, float scale, int& w, int& h)
     TTF_SetFontWrappedAlign(font, label.align() == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
                                   : label.align() == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, label.text().c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrap));
+    // Broken here, once per change of the label; SDL_ttf then only follows the line breaks.
+    std::string lines = wrapText(font, lang, label.text(), wrap, label.align() == TextAlign::Center);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!s) return nullptr;
     e.tex = SDL_CreateTextureFromSurface(r_, s);
     e.w = s->w;

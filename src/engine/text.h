@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/object.h"
@@ -58,6 +59,11 @@ private:
     std::map<const TextLabel*, Entry> entries_;
     uint64_t draws_ = 0;
 };
+
+// Width in pixels of utf8 in the font.
+int textWidth(TTF_Font* font, std::string_view utf8);
+// text broken into lines no wider than width pixels (see line_break.h), joined by line breaks.
+std::string wrapText(TTF_Font* font, const std::string& language, const std::string& text, int width, bool balance);
 
 // "\n" written as backslash + n in message tables becomes a line break.
 std::string expandLineBreaks(const std::string& s);
