@@ -1,6 +1,8 @@
 // The title screen's Play button: the quick start, the continue of a saved
 // game (and what an unreadable slot gives), and the new game from its
 // captions and sound story to its first save.
+#include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "startmenu_scene.h"
@@ -133,6 +135,86 @@ TEST_F(PlayButton, TheNewGameRunsItsCaptionsAndSoundStoryAndEndsWithTheFirstSave
     hp->seconds(2.2);
     EXPECT_EQ(cam(), (eng::Vec3{3840, -2160, -1000}));
     EXPECT_EQ(gm().nowPosition, "");
+}
+
+// The captions can be clicked through one by one: a click, a tap or Escape
+// brings the next caption at once and nothing more.
+TEST_F(PlayButton, AClickOrEscapeBringsTheNextCaptionOnly) {
+    atTheTitle(7);
+    Recorder rec(*hp);
+    hp->click("Title Screen/Play");
+    rec.run(10, [&] { return middleText() == message(7, 40); });
+    EXPECT_TRUE(active("Main Camera/Intro Hint"));
+    EXPECT_EQ(obj("Main Camera/Intro Hint")->text()->text(), test::languages().string(7, "intro.hint"));
+    const eng::Vec2 here{cam().x, cam().y};
+    rec.run(0.5);
+    hp->click(here);
+    rec.run(0.02);
+    EXPECT_EQ(middleText(), message(7, 41)) << "the click went on one caption";
+    rec.run(1.5);
+    EXPECT_EQ(middleText(), message(7, 41)) << "and the next stays for its own time";
+    EXPECT_GE(obj("Main Camera/Middle Text")->text()->color().a, 1.0f) << "fully in";
+    hp->key(eng::key::Escape);
+    rec.run(0.02);
+    EXPECT_EQ(middleText(), message(7, 42));
+    rec.run(1);  // a second Escape this late is another single step
+    hp->key(eng::key::Escape);
+    rec.run(0.02);
+    EXPECT_EQ(middleText(), message(7, 43));
+
+    rec.run(90, [&] { return savedFresh(); });
+    std::vector<std::string> captions;
+    for (int k = 0; k < 8; ++k) captions.push_back(message(7, 40 + k));
+    EXPECT_EQ(rec.captions(), captions) << "every caption once, in order";
+    EXPECT_FALSE(active("Main Camera/Intro Hint")) << "gone with the captions";
+}
+
+// Holding the pointer down, or Escape twice, goes on to the arrival, which
+// ends as the played introduction does: the same save, music, view and arrows.
+TEST_F(PlayButton, ASkippedIntroductionArrivesAndSavesAsAPlayedOne) {
+    atTheTitle(7);
+    hp->click("Title Screen/Play");
+    Recorder played(*hp);
+    played.run(90, [&] { return savedFresh(); });
+    const std::string playedSave = data.read("save1");
+    const eng::Vec3 playedCamera = cam();
+
+    struct Way {
+        const char* name;
+        int caption;  // skipped while this caption shows
+        std::function<void(eng::Vec2)> skip;
+        std::vector<int> sounds;
+    };
+    const Way ways[] = {
+        {"hold", 0, [&](eng::Vec2 at) { hp->press(at); hp->seconds(game::GamePlay::kHoldToSkip + 0.05); hp->release(at); },
+         {27, 36}},
+        // Once the lift is heard: it falls silent for the arrival.
+        {"Escape twice", 4, [&](eng::Vec2) { hp->key(eng::key::Escape); hp->key(eng::key::Escape); }, {77, 27, 36}},
+    };
+    for (const Way& way : ways) {
+        std::remove(data.path("save1").c_str());
+        start();
+        hp->seconds(2);
+        hp->click("Title Screen/Play");
+        Recorder rec(*hp);
+        rec.run(60, [&] { return middleText() == message(7, 40 + way.caption); });
+        rec.run(1.5);
+        way.skip({cam().x, cam().y});
+        rec.run(0.1);
+        EXPECT_EQ(middleText(), "") << way.name;
+        EXPECT_EQ(obj("Audio/SFX")->childCount(), 0u) << way.name << ": nothing heard in the dark";
+        EXPECT_FALSE(active("Main Camera/Intro Hint")) << way.name;
+        rec.run(90, [&] { return savedFresh(); });
+        EXPECT_EQ(rec.captions().size(), size_t(way.caption + 1)) << way.name;
+        EXPECT_EQ(data.read("save1"), playedSave) << way.name;
+        EXPECT_EQ(cam(), playedCamera) << way.name;
+        EXPECT_TRUE(musicIs(1)) << way.name;
+        EXPECT_TRUE(arrowShown("Left") && arrowShown("Right") && !arrowShown("Back")) << way.name;
+        EXPECT_EQ(gm().nowPosition, "") << way.name;
+        EXPECT_TRUE(active("Storage Room/Elevator/Cage Door Closed")) << way.name;
+        EXPECT_NEAR(x("Storage Room/Elevator/Left Door"), -167.5f, 0.01f) << way.name;
+        EXPECT_EQ(rec.sounds(), way.sounds) << way.name;
+    }
 }
 
 TEST_F(PlayButton, ACaptionGivenInTheSceneWinsOverTheMessageOfItsLanguage) {

@@ -455,6 +455,9 @@ def build_ui(floors, langs):
                                                             "color": [1, 1, 1, 0]}},
         {"name": "End Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 910,
                                                          "color": [1, 1, 1, 0]}},
+        # How to skip the introduction, small and dim under its captions.
+        {"name": "Intro Hint", "active": False, "pos": local(960, 1020) + [10],
+         "text": {"size": 22, "box": [2400, 80], "order": 910, "color": "#8a90a0", "shadow": False}},
         overlay("Fade", "art/ui/black.svg", 900),
         overlay("White Fade", "art/ui/white.svg", 900),
         overlay("Red Fade", "art/ui/red.svg", 900),
@@ -619,6 +622,8 @@ def build_screens(langs):
         lift = "Storage Room/Slot 1/Picture/"
         play.append(comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
                          elevatorDoors=[lift + "Lift Door Left", lift + "Lift Door Right"],
+                         skipHint="Main Camera/Intro Hint", skipHintText="@intro.hint",
+                         skipHintTouchText="@intro.hint_touch",
                          onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
                                     "Main Camera/Camera Icon"]))
     title_kids = [

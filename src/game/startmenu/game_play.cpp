@@ -32,6 +32,9 @@ void GamePlay::declare(eng::Fields<GamePlay>& f) {
     f.add("sfxTimeControl", &GamePlay::sfxTimeControl);
     f.add("bgmDelayTime1", &GamePlay::bgmDelayTime1);
     f.add("bgmDelayTime2", &GamePlay::bgmDelayTime2);
+    f.add("skipHint", &GamePlay::skipHint);
+    f.add("skipHintText", &GamePlay::skipHintText);
+    f.add("skipHintTouchText", &GamePlay::skipHintTouchText);
     f.add("cageDoors", &GamePlay::cageDoors);
     f.add("elevatorDoors", &GamePlay::elevatorDoors);
 }

@@ -41,15 +41,24 @@ public:
     // Music timing.
     float bgmDelayTime1 = 1.0f, bgmDelayTime2 = 1.0f;
 
+    // The small hint under the captions, its text for a mouse and for a touch screen.
+    eng::Object* skipHint = nullptr;
+    eng::LangText skipHintText, skipHintTouchText;
+
     std::vector<eng::Object*> cageDoors = std::vector<eng::Object*>(2);      // [0] drawn closed, [1] open (moved)
     std::vector<eng::Object*> elevatorDoors = std::vector<eng::Object*>(2);  // left and right leaves
 
     static constexpr float kDoorTravel = 335;
     static constexpr float kElevatorHalf = 167.5f;  // a closed leaf's distance from the middle
     static constexpr const char* kIntroView = "Start Production";
+    // During the captions a click, a tap or Escape goes on to the next one; holding
+    // the pointer down this long, or a second Escape this soon, goes on to the arrival.
+    static constexpr double kHoldToSkip = 0.6, kSecondEscape = 0.5;
+    static constexpr float kSkippedFadeIn = 0.3f;  // a caption reached by a click comes in quickly
 
     static void declare(eng::Fields<GamePlay>& f);
     void onPointerClick(const eng::PointerEvent&) override;
+    void update() override;  // the player's skips while the captions run
 
     // Caption k in the current language.
     std::string caption(int k) const;
@@ -62,7 +71,15 @@ private:
     eng::Routine NewGameFromBlack();  // the new game once the screen is black
     eng::Routine NewGameText();
     eng::Routine NewGameSfx();
+    eng::Routine WaitUnlessSkipped(double seconds);
     void gameObjectsSwitch();
+    void listenForSkips(bool on);
+
+    enum class Skip { None, Line, Whole };
+    bool listening_ = false;
+    Skip skip_ = Skip::None;
+    double pressedAt_ = -1, escapeAt_ = -1e9;  // real time of a press and of the last Escape
+    eng::RoutineId story_ = 0;                  // the sound story, while it plays
 };
 
 }  // namespace game
