@@ -132,6 +132,12 @@ TEST(LineBreak, KeepsLineBreaksBalancesCentredTextAndCutsWhatCannotFit) {
     const std::string orphan = "The last visitors left hours ago.";
     EXPECT_EQ(eng::breakLines(orphan, "en", 300, false, tenPerByte), (Lines{"The last visitors left hours", "ago."}));
     EXPECT_EQ(eng::breakLines(orphan, "en", 300, true, tenPerByte), (Lines{"The last visitors", "left hours ago."}));
+    // Where it costs little evenness, a line ends with a clause.
+    EXPECT_EQ(eng::breakLines("Closing time at the museum. The last visitors left hours ago.", "en", 400, true, tenPerByte),
+              (Lines{"Closing time at the museum.", "The last visitors left hours ago."}))
+        << "not the more even 'museum. The' / 'last visitors'";
+    EXPECT_EQ(eng::breakLines("ไม่มีใครตอบ ไม่มีใครรู้เลย", "th", 500, true, tenPerByte),
+              (Lines{"ไม่มีใครตอบ", "ไม่มีใครรู้เลย"})) << "at the space between Thai phrases";
     // A line break in the text stays, and each paragraph is filled on its own; empty lines stay.
     EXPECT_EQ(eng::breakLines("Thank you.\n\nThe night is over.", "en", 1000, true, tenPerByte),
               (Lines{"Thank you.", "", "The night is over."}));
@@ -175,6 +181,7 @@ TEST(LineBreak, EveryTextOfEveryLanguageBreaksWell) {
                 ++laidOut;
                 const std::string where = t.code + " " + s.what + ": " + joined(laid.lines);
                 for (int w : laid.widths) EXPECT_LE(w, s.label.width) << where;
+                if (getenv("SHOWLINES")) printf("%s\n", where.c_str());
                 if (laid.lines.size() > 1) {
                     int widest = *std::max_element(laid.widths.begin(), laid.widths.end());
                     EXPECT_GE(laid.widths.back() * 4, widest) << "short last line: " << where;

@@ -1,6 +1,8 @@
 #include "engine/line_break.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
@@ -20,6 +22,17 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 // Chinese and Korean break only between words, Japanese between phrases.
 bool keepsWords(const std::string& language) { return startsWith(language, "zh") || startsWith(language, "ko"); }
 bool breaksByPhrase(const std::string& language) { return startsWith(language, "ja"); }
+// Thai, Chinese and Japanese write words together; a space there ends a phrase.
+bool spacesBetweenWords(const std::string& language) {
+    return !(startsWith(language, "th") || startsWith(language, "zh") || startsWith(language, "ja"));
+}
+
+bool endsWithPunctuation(std::string_view utf8) {
+    int32_t i = int32_t(utf8.size());
+    UChar32 c = 0;
+    U8_PREV(reinterpret_cast<const uint8_t*>(utf8.data()), 0, i, c);
+    return c > 0 && u_ispunct(c);
+}
 
 // One iterator per language and kind, made on first use (making one loads rules and dictionaries).
 icu::BreakIterator* iterator(const std::string& language, IterKind kind) {
@@ -85,6 +98,7 @@ size_t trimmedEnd(std::string_view s, size_t begin, size_t end) {
 struct Piece {
     size_t begin, end, visibleEnd;
     int width, gap;
+    bool clauseEnd;  // a good place to end a line: after punctuation, or a space in a script without spaces between words
 };
 
 // Greedy fill: the pieces that start each line.
@@ -104,6 +118,36 @@ std::vector<size_t> fill(const std::vector<Piece>& pieces, int width) {
     return starts;
 }
 
+// The lines (as first pieces) of a paragraph set in the given number of lines
+// no wider than maxWidth, each as near the target width as can be, and ending
+// at the end of a clause where that costs little evenness.
+std::vector<size_t> balanced(const std::vector<Piece>& pieces, size_t lines, int target, int maxWidth) {
+    const size_t m = pieces.size();
+    std::vector<long> sum(m + 1, 0);  // widths with the spaces after them
+    for (size_t i = 0; i < m; ++i) sum[i + 1] = sum[i] + pieces[i].width + pieces[i].gap;
+    auto width = [&](size_t i, size_t j) { return sum[j + 1] - sum[i] - pieces[j].gap; };  // pieces i..j
+    const double clausePenalty = 0.0625 * double(target) * target;  // a quarter of the width, squared
+    const double none = 1e300;
+    // cost[k][j]: the best cost of pieces 0..j-1 in k lines; from[k][j]: where the k-th line starts.
+    std::vector<std::vector<double>> cost(lines + 1, std::vector<double>(m + 1, none));
+    std::vector<std::vector<size_t>> from(lines + 1, std::vector<size_t>(m + 1, 0));
+    cost[0][0] = 0;
+    for (size_t k = 1; k <= lines; ++k)
+        for (size_t j = 1; j <= m; ++j)
+            for (size_t i = j; i-- > 0;) {
+                long w = width(i, j - 1);
+                if (w > maxWidth && i + 1 < j) break;  // wider only as i falls
+                if (cost[k - 1][i] >= none) continue;
+                double d = double(target - w), c = cost[k - 1][i] + d * d;
+                if (j < m && !pieces[j - 1].clauseEnd) c += clausePenalty;
+                if (c < cost[k][j]) { cost[k][j] = c; from[k][j] = i; }
+            }
+    if (cost[lines][m] >= none) return {};
+    std::vector<size_t> starts(lines);
+    for (size_t k = lines, j = m; k > 0; j = from[k][j], --k) starts[k - 1] = from[k][j];
+    return starts;
+}
+
 std::vector<Piece> measurePieces(std::string_view par, const std::string& language, int maxWidth,
                                  const TextMeasure& measure) {
     std::map<std::string_view, int> gapWidths;  // mostly one space
@@ -116,7 +160,8 @@ std::vector<Piece> measurePieces(std::string_view par, const std::string& langua
             if (fresh) it->second = measure(gap);
             g = it->second;
         }
-        return Piece{b, e, v, v > b ? measure(par.substr(b, v - b)) : 0, g};
+        bool clause = (g > 0 && !spacesBetweenWords(language)) || (v > b && endsWithPunctuation(par.substr(b, v - b)));
+        return Piece{b, e, v, v > b ? measure(par.substr(b, v - b)) : 0, g, clause};
     };
     std::vector<Piece> pieces;
     const BreakLevel levels[] = {BreakLevel::Words, BreakLevel::Line, BreakLevel::Characters};
@@ -175,7 +220,8 @@ std::vector<std::string> breakLines(const std::string& text, const std::string& 
                 if (fill(pieces, mid).size() <= starts.size()) hi = mid;
                 else lo = mid + 1;
             }
-            starts = fill(pieces, hi);
+            std::vector<size_t> even = balanced(pieces, starts.size(), hi, maxWidth);
+            starts = even.empty() ? fill(pieces, hi) : even;
         }
         if (pieces.empty()) lines.emplace_back();
         for (size_t k = 0; k < starts.size(); ++k) {

@@ -25,8 +25,10 @@ std::vector<size_t> breakOpportunities(std::string_view utf8, const std::string&
 // Lays text out in lines no wider than maxWidth (a piece that cannot be cut
 // may stand out). Line breaks in the text are kept; spaces at the end of a
 // line are dropped. With balance, each paragraph gets the narrowest width
-// that still holds it in as many lines as filling to maxWidth needs, so its
-// lines are of even length and no short word is left alone on the last one.
+// that still holds it in as many lines as filling to maxWidth needs, and its
+// lines are set as evenly as they go at that width, so no short word is left
+// alone on the last one; a line ends after punctuation (or at a Thai, Chinese
+// or Japanese space) where that costs little evenness.
 std::vector<std::string> breakLines(const std::string& text, const std::string& language, int maxWidth,
                                     bool balance, const TextMeasure& measure);
 
