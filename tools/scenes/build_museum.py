@@ -457,7 +457,7 @@ def build_ui(floors, langs):
                                                          "color": [1, 1, 1, 0]}},
         # How to skip the introduction, small and dim under its captions.
         {"name": "Intro Hint", "active": False, "pos": local(960, 1020) + [10],
-         "text": {"size": 22, "box": [2400, 80], "order": 910, "color": "#8a90a0", "shadow": False}},
+         "text": {"size": 24, "box": [2400, 80], "order": 910, "color": "#8a90a0", "shadow": False}},
         overlay("Fade", "art/ui/black.svg", 900),
         overlay("White Fade", "art/ui/white.svg", 900),
         overlay("Red Fade", "art/ui/red.svg", 900),
