@@ -148,8 +148,9 @@ TEST(LineBreak, KeepsLineBreaksBalancesCentredTextAndCutsWhatCannotFit) {
 }
 
 // Every message and string of every language, in the label it is shown in:
-// no line wider than the label, no short word alone on the last line of a
-// centred text, and no break inside a word in Chinese, Japanese, Korean or Thai.
+// no line wider than the label, no short last line in a centred text (under
+// a quarter of its widest line: a word or two left alone), and no break
+// inside a word (by ICU's word iterator) in Chinese, Japanese, Korean or Thai.
 TEST(LineBreak, EveryTextOfEveryLanguageBreaksWell) {
     const eng::StringTables& tables = test::languages();
     ASSERT_EQ(tables.languageCount(), 15u);
