@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "engine/window_check.h"
 
 namespace eng {
 
@@ -49,14 +52,18 @@ bool App::init(const AppConfig& cfg) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
+    if (cfg_.width <= 0 || cfg_.height <= 0) {
+        cfg_.width = cfg.headless ? 1920 : 1280;
+        cfg_.height = cfg.headless ? 1080 : 720;
+    }
     if (cfg.headless) {
-        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdlRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, cfg_.width, cfg_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdlRenderer_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
-                                   cfg.height, flags);
+        window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg_.width,
+                                   cfg_.height, flags);
         if (!window_) {
             log::warn(std::string("no window: ") + SDL_GetError());
             return false;
@@ -117,29 +124,72 @@ Vec2 App::screenSize() const {
     return {float(w), float(h)};
 }
 
+Vec2 App::toDrawable(float x, float y) const {
+    if (!window_) return {x, y};
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vec2 d = screenSize();
+    if (ww <= 0 || wh <= 0) return {x, y};
+    return {x * d.x / float(ww), y * d.y / float(wh)};
+}
+
+double App::seconds() const {
+    return double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+}
+
+void App::checkWindowSize() {
+    if (!window_ || sizeChangedAt_ < 0) return;
+    window::Size sdl, real;
+    SDL_GetWindowSize(window_, &sdl.w, &sdl.h);
+    bool known = window::realSize(window_, real);
+    bool manager = known && real != sdl ? window::managerRuns(window_) : true;
+    switch (window::judge(sdl, known, real, manager, seconds() - sizeChangedAt_)) {
+        case window::Verdict::Wait: return;
+        case window::Verdict::Agree: break;
+        case window::Verdict::TakeReal:
+            log::info("the window stayed " + std::to_string(real.w) + " x " + std::to_string(real.h) +
+                      (fullScreen() ? " (full screen did not take effect)" : "") + "; drawing for that");
+            if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, real.w, real.h);
+            redraw_ = true;
+            break;
+    }
+    sizeChangedAt_ = -1;
+}
+
 void App::pollEvents() {
     SDL_Event e;
     Input& in = scene_->input();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
+            // The pointer arrives in window units; the picture is drawn in drawable pixels.
             case SDL_MOUSEMOTION:
-                in.queue({RawEvent::PointerMove, {float(e.motion.x), float(e.motion.y)}});
+                in.queue({RawEvent::PointerMove, toDrawable(float(e.motion.x), float(e.motion.y))});
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    in.queue({RawEvent::PointerDown, {float(e.button.x), float(e.button.y)}});
+                    in.queue({RawEvent::PointerDown, toDrawable(float(e.button.x), float(e.button.y))});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    in.queue({RawEvent::PointerUp, {float(e.button.x), float(e.button.y)}});
+                    in.queue({RawEvent::PointerUp, toDrawable(float(e.button.x), float(e.button.y))});
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) in.queue({RawEvent::KeyDown, {}, int(e.key.keysym.sym)});
                 break;
             case SDL_KEYUP: in.queue({RawEvent::KeyUp, {}, int(e.key.keysym.sym)}); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->draw(*scene_, true);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        redraw_ = true;
+                        sizeChangedAt_ = seconds();
+                        break;
+                    default: break;
+                }
                 break;
             default: break;
         }
@@ -152,6 +202,7 @@ void App::frame() {
         step = 1.0 / cfg_.fps;
     } else {
         pollEvents();
+        checkWindowSize();
         uint64_t now = SDL_GetPerformanceCounter();
         step = double(now - lastTicks_) / double(SDL_GetPerformanceFrequency());
         lastTicks_ = now;
@@ -160,10 +211,13 @@ void App::frame() {
     scene_->setScreenSize(screenSize());
     scene_->beginFrame(step);
     if (!cfg_.headless) {
-        if (renderer_->draw(*scene_)) {
-            SDL_RenderPresent(sdlRenderer_);
+        // A window that was uncovered or resized lost its picture even when nothing in the scene changed.
+        bool force = redraw_;
+        redraw_ = false;
+        if (renderer_->draw(*scene_, force)) {
+            present();
             if (startupSeconds_ == 0) {
-                startupSeconds_ = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+                startupSeconds_ = seconds();
                 log::info("first frame drawn " + std::to_string(int(startupSeconds_ * 1000)) + " ms after start");
             }
         }
@@ -173,6 +227,11 @@ void App::frame() {
         reloadRequested_ = false;
         loadScene();
     }
+}
+
+void App::present() {
+    SDL_RenderPresent(sdlRenderer_);
+    ++presented_;
 }
 
 void App::drawNow() {
@@ -205,10 +264,22 @@ void App::setResolution(int w, int h, bool fullscreen) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(window_, 0);
+        // Never larger than the desktop leaves room for.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0 &&
+            usable.h > 0) {
+            w = std::min(w, usable.w);
+            h = std::min(h, usable.h);
+        }
         SDL_SetWindowSize(window_, w, h);
     }
+    // Whatever the window system makes of it is checked against the real window.
+    sizeChangedAt_ = seconds();
+    redraw_ = true;
     touchRender();
 }
+
+bool App::fullScreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 bool App::openUrl(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {

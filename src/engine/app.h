@@ -22,7 +22,9 @@ struct AppConfig {
     bool headless = false;
     bool mobile = false;       // the touch build
     int fps = 50;              // fixed step when headless
-    int width = 1280, height = 720;
+    // The window's size at start, or the headless picture's; 0 takes the
+    // default: a 1280 x 720 window, a 1920 x 1080 headless picture.
+    int width = 0, height = 0;
     bool fullscreen = false;
     std::string scene = "scenes/game.json";
     std::string title = "Nocturne";
@@ -57,7 +59,12 @@ public:
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     void setResolution(int w, int h, bool fullscreen);
+    bool fullScreen() const;  // the window is full screen (a request that never took effect is not)
+    // The size the game draws for: the renderer's real drawable, in pixels.
     Vec2 screenSize() const;
+    // A pointer position in window units (as SDL reports it) in drawable pixels.
+    Vec2 toDrawable(float x, float y) const;
+    uint64_t presentedFrames() const { return presented_; }
     bool openUrl(const std::string& url);  // http and https only
     double startupSeconds() const { return startupSeconds_; }
 
@@ -69,6 +76,10 @@ public:
 
 private:
     void pollEvents();
+    void present();
+    // Puts SDL right when its idea of the window's size is not the real one.
+    void checkWindowSize();
+    double seconds() const;
 
     AppConfig cfg_;
     SDL_Window* window_ = nullptr;
@@ -82,6 +93,9 @@ private:
     uint64_t lastTicks_ = 0;
     double startupSeconds_ = 0;
     uint64_t startTicks_ = 0;
+    uint64_t presented_ = 0;
+    bool redraw_ = false;          // the window lost its picture (uncovered, resized)
+    double sizeChangedAt_ = -1;    // when SDL last reported a size change still to be checked
 };
 
 }  // namespace eng

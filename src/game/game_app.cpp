@@ -16,6 +16,8 @@ bool startGame(eng::App& app, const GameOptions& o) {
     cfg.headless = o.headless;
     cfg.mobile = o.mobile;
     cfg.fps = o.fps;
+    cfg.width = o.width;
+    cfg.height = o.height;
     if (!o.scene.empty()) cfg.scene = o.scene;
     if (!app.init(cfg)) return false;
     app.beforeWake = [](eng::App& a) {

@@ -11,6 +11,7 @@ struct GameOptions {
     bool headless = false;
     bool mobile = false;  // the touch build: no desktop-store manager
     int fps = 50;
+    int width = 0, height = 0;  // the window's (or headless picture's) size; 0: the default
     std::string scene;  // a scene file other than the game's own (tests, fixtures); empty: the game
 };
 

@@ -1,4 +1,4 @@
-// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--scene FILE] SCRIPT
+// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT
 // nocturne-script --list-components
 #include <cstdio>
 #include <cstring>
@@ -30,17 +30,27 @@ int main(int argc, char** argv) {
             opt.scene = argv[++i];  // a test scene instead of the game's own
             std::error_code ec;
             if (std::filesystem::is_regular_file(opt.scene, ec)) opt.scene = std::filesystem::absolute(opt.scene).string();
+        } else if (a == "--size" && i + 1 < argc) {
+            // The headless picture's size, as a window of that size would draw.
+            int w = 0, h = 0;
+            char extra = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &extra) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                std::fprintf(stderr, "--size takes WIDTHxHEIGHT, 16 to 8192 each: %s\n", argv[i]);
+                return 2;
+            }
+            opt.width = w;
+            opt.height = h;
         } else if (a == "--fps" && i + 1 < argc) {
             opt.fps = std::max(1, std::atoi(argv[++i]));
         } else if (scriptPath.empty() && a[0] != '-') {
             scriptPath = a;
         } else {
-            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--scene FILE] SCRIPT\n");
+            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT\n");
             return 2;
         }
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--scene FILE] SCRIPT\n");
+        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT\n");
         return 2;
     }
     eng::log::setQuiet(true);

@@ -84,11 +84,13 @@ bool Runner::drag(const std::string& path, float x, float y, std::string& messag
     return true;
 }
 
-void Runner::pressKey(int k) {
+void Runner::pressKey(int k) { pressKeys({k}); }
+
+void Runner::pressKeys(const std::vector<int>& keys) {
     auto& in = app_.scene().input();
-    in.queue({RawEvent::KeyDown, {}, k});
+    for (int k : keys) in.queue({RawEvent::KeyDown, {}, k});
     step();
-    in.queue({RawEvent::KeyUp, {}, k});
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) in.queue({RawEvent::KeyUp, {}, *k});
     step();
 }
 
@@ -139,11 +141,18 @@ bool Runner::run(const std::string& line, std::string& msg) {
         }
     }
     if (cmd == "key") {
-        std::string name;
-        in >> name;
-        int k = eng::key::fromName(name);
-        if (!k) { msg = "expected a key name, got " + name; return false; }
-        pressKey(k);
+        // One key, or a chord held together: "Alt+Return".
+        std::string chord, name;
+        in >> chord;
+        std::istringstream parts(chord);
+        std::vector<int> keys;
+        while (std::getline(parts, name, '+')) {
+            int k = eng::key::fromName(name);
+            if (!k) { msg = "expected a key name, got " + name; return false; }
+            keys.push_back(k);
+        }
+        if (keys.empty()) { msg = "expected a key name, got none"; return false; }
+        pressKeys(keys);
         return true;
     }
     if (cmd == "select") {

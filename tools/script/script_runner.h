@@ -1,13 +1,14 @@
 // Drives the real game headless from a script, one command a line:
 //   seed N | step N | wait SECONDS | click PATH | clickat X Y | drag PATH X Y
-//   key NAME | select KEY | screenshot FILE | give STRING-KEY (item.ring)
+//   key NAME[+NAME] | select KEY | screenshot FILE | give STRING-KEY (item.ring)
 //   show PATH | hide PATH (test set-ups only, e.g. the museum's test switch)
 //   expect view NAME|none | expect active PATH | expect inactive PATH
 //   expect item KEY | expect selected KEY|none | expect text TEXT | expect file NAME
 // Blank lines and lines starting with # are skipped. X Y are points of the
-// 1920 x 1080 design frame. Tests use the same runner as a library.
+// 1920 x 1080 design frame, whatever size the run draws at (--size). Tests use the same runner as a library.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 
@@ -36,6 +37,7 @@ public:
     void clickDesign(float x, float y);
     bool drag(const std::string& path, float x, float y, std::string& message);
     void pressKey(int keyCode);
+    void pressKeys(const std::vector<int>& keyCodes);  // held together, let go in reverse
     eng::Vec2 designToScreen(float x, float y) const;
     bool centreOf(const std::string& path, eng::Vec2& screen, std::string& message) const;
     std::string baseDir;  // screenshots and files are relative to it
