@@ -59,6 +59,7 @@ public:
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     void setResolution(int w, int h, bool fullscreen);
+    bool hasWindow() const { return window_ != nullptr; }
     bool fullScreen() const;  // the window is full screen (a request that never took effect is not)
     // The size the game draws for: the renderer's real drawable, in pixels.
     Vec2 screenSize() const;

@@ -10,6 +10,7 @@
 #include "game/navigation/arrow_modes.h"
 #include "game/navigation/back_table.h"
 #include "game/navigation/elevator.h"
+#include "game/navigation/escape_key.h"
 #include "game/navigation/view_grid.h"
 
 namespace game {
@@ -37,7 +38,9 @@ void ScreenArrow_Bottom::declare(eng::Fields<ScreenArrow_Bottom>& f) {
 
 void ScreenArrow_Bottom::update() {
     const eng::Input& in = scene().input();
-    bool pressed = in.keyPressed(eng::key::Escape) || in.keyPressed(eng::key::Down) || in.keyPressed(eng::key::S);
+    // Escape first closes whatever is open on top (EscapeKey).
+    bool escape = in.keyPressed(eng::key::Escape) && !EscapeKey::takesEscape();
+    bool pressed = escape || in.keyPressed(eng::key::Down) || in.keyPressed(eng::key::S);
     if (pressed && !shown(screenshotAlbumPanel) && nav::arrowMayAct(object())) Back();
 }
 
@@ -111,7 +114,8 @@ void ScreenArrow_Top::declare(eng::Fields<ScreenArrow_Top>& f) { f.add("longFade
 
 void ScreenArrow_Top::update() {
     const eng::Input& in = scene().input();
-    if ((in.keyPressed(eng::key::Escape) || in.keyPressed(eng::key::Up)) && nav::arrowMayAct(object())) Work();
+    bool escape = in.keyPressed(eng::key::Escape) && !EscapeKey::takesEscape();
+    if ((escape || in.keyPressed(eng::key::Up)) && nav::arrowMayAct(object())) Work();
 }
 
 void ScreenArrow_Top::onPointerClick(const eng::PointerEvent&) {

@@ -4,6 +4,7 @@
 #include "game/navigation/camera_move.h"
 #include "game/navigation/camera_zoom.h"
 #include "game/navigation/elevator.h"
+#include "game/navigation/escape_key.h"
 #include "game/navigation/main_camera.h"
 #include "game/navigation/scroll_arrows.h"
 #include "game/navigation/side_arrows.h"
@@ -17,6 +18,7 @@ void registerNavigationComponents(eng::ComponentRegistry& r) {
     r.add<CameraZoom>("CameraZoom");
     r.add<CameraZoomScroolShadow>("CameraZoomScroolShadow");
     r.add<MainCamera>("MainCamera");
+    r.add<EscapeKey>("EscapeKey");
     r.add<ScreenArrow_Bottom>("ScreenArrow_Bottom");
     r.add<ScreenArrow_Top>("ScreenArrow_Top");
     r.add<ScreenArrow_Left>("ScreenArrow_Left");

@@ -73,6 +73,10 @@ void ChangeResolution::declare(eng::Fields<ChangeResolution>& f) {
 void ChangeResolution::onPointerClick(const eng::PointerEvent&) {
     if (!isDesktop(steamManager)) return;
     playMenuClick();
+    Apply();
+}
+
+void ChangeResolution::Apply() {
     requestResolution(resolutionX, resolutionY, fullScreen);
     if (check) check->setLocalPosition(object().localPosition());
 }

@@ -53,6 +53,8 @@ public:
     bool fullScreen = false;
     static void declare(eng::Fields<ChangeResolution>& f);
     void onPointerClick(const eng::PointerEvent&) override;
+    // The window takes this button's mode and the mark moves onto it (no sound).
+    void Apply();
 };
 
 class ChangeResolutionCover : public eng::Component {

@@ -6,6 +6,7 @@
 #include "game/persistence/option_slider.h"
 #include "game/persistence/options_panel.h"
 #include "game/persistence/save_point.h"
+#include "game/persistence/screen_mode.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void registerPersistenceComponents(eng::ComponentRegistry& r) {
     r.add<ChangeLanguage>("ChangeLanguage");
     r.add<ChangeResolution>("ChangeResolution");
     r.add<ChangeResolutionCover>("ChangeResolutionCover");
+    r.add<FullScreenKeys>("FullScreenKeys");
     r.add<Option_GameExit_Reset_Button>("Option_GameExit_Reset_Button");
     r.add<Option_GameExit_Reset_No_Button>("Option_GameExit_Reset_No_Button");
     r.add<Option_GameExit_Reset_Yes_Button>("Option_GameExit_Reset_Yes_Button");
