@@ -266,12 +266,15 @@ void App::setResolution(int w, int h, bool fullscreen) {
         SDL_SetWindowFullscreen(window_, 0);
         // Never larger than the desktop leaves room for.
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0 &&
+        int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 &&
             usable.h > 0) {
             w = std::min(w, usable.w);
             h = std::min(h, usable.h);
         }
         SDL_SetWindowSize(window_, w, h);
+        // Kept whole on its display.
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     // Whatever the window system makes of it is checked against the real window.
     sizeChangedAt_ = seconds();
