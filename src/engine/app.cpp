@@ -276,8 +276,10 @@ void App::setResolution(int w, int h, bool fullscreen) {
         // Kept whole on its display.
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
-    // Whatever the window system makes of it is checked against the real window.
+    // Whatever the window system makes of it is checked against the real window:
+    // at once where no window manager could carry it out, else once it has had time.
     sizeChangedAt_ = seconds();
+    checkWindowSize();
     redraw_ = true;
     touchRender();
 }
