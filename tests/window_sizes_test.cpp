@@ -111,7 +111,9 @@ TEST(WindowSizes, EverySizeShowsTheWholeFirstScreenScaledWithBlackBarsAndClicksL
         }
         // Sharp at twice the size: art and text are drawn for the size they show,
         // so hard edges stay hard (an enlarged 1920 picture would soften them).
-        if (c.w == 3840) EXPECT_GT(f.edgeEnergyPerRow(), 0.8 * referenceEdges);
+        if (c.w == 3840) {
+            EXPECT_GT(f.edgeEnergyPerRow(), 0.8 * referenceEdges);
+        }
     }
 }
 
