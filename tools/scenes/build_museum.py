@@ -507,7 +507,8 @@ def build_ui(floors, langs):
         options_panel(langs),
     ]
     ui.extend(album_panels())
-    camera = {"name": "Main Camera", "pos": [-7680, 0, -1000],
+    # Everything the camera carries is interface: photos leave it out.
+    camera = {"name": "Main Camera", "pos": [-7680, 0, -1000], "interface": True,
               "components": [comp("Camera"), comp("CameraResolution")], "children": ui}
     hub = comp("GameManager", text="Main Camera/Message", itemText="Main Camera/Item Name",
                middleText="Main Camera/Middle Text", endText="Main Camera/End Text", clearTexts="@clear",
@@ -558,7 +559,7 @@ def build_ui(floors, langs):
         {"name": "DataManager", "components": [data]},
         {"name": "Album", "components": [manager]},
         {"name": "steamManager"},
-        {"name": "Click Ripple", "components": [comp("MainCamera", clickEffect="Click Ripple/Ring")],
+        {"name": "Click Ripple", "interface": True, "components": [comp("MainCamera", clickEffect="Click Ripple/Ring")],
          "children": [{"name": "Ring", "active": False,
                        "sprite": {"image": "art/ui/click_ripple.svg", "size": [16, 16], "order": 990}}]},
         {"name": "Scroll Shadow"},
