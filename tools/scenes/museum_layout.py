@@ -121,7 +121,7 @@ ENTRIES = {
         move("World Inside The Box", "Box Hole", (840, 540), (450, 450), (1, 0),
              parent="Storage Room Close Box Hole", gated=True),
         move("Whizzer Board", "Slot 0", (1470, 470), (340, 220), (5, 0)),
-        zoom("Authorized Personnel Only Hint Poster", "Slot 1", (1420, 430), (200, 270), (-3552, -842, 3.6), 4),
+        zoom("Authorized Personnel Only Hint Poster", "Slot 1", (1420, 430), (200, 270), (-3157, -717, 3.2), 4),
         zoom("Storage Room Pot", "Slot 2", (235, 440), (330, 140), (3720, -470, 3), 5),
         zoom("Grandfather Clock Face", "Slot 2", (1140, 330), (224, 224), (-1680, -1730, 4), 6),
         zoom("Grandfather Clock Center", "Slot 2", (1140, 616), (200, 316), (-1392, 330, 3.2), 7),
