@@ -113,7 +113,7 @@ def move(view, cell, at, size, step, parent="", long_fade=False, gated=False, na
 ENTRIES = {
     "storage": [
         zoom("Doll Cupboard Password", "Slot 0", (420, 748), (250, 80), (3540, 1406, 3.5), 0),
-        zoom("Doll Cupboard", "Slot 0", (420, 480), (380, 460), (1152, -82, 1.6), 1, gated=True),
+        zoom("Doll Cupboard", "Slot 0", (420, 480), (380, 460), (1152, 18, 1.6), 1, gated=True),
         zoom("Storage Room Box", "Slot 0", (948, 600), (280, 190), (-165.5, 260, 3), 2, name="Box Closed"),
         zoom("Storage Room Box", "Slot 0", (948, 600), (280, 190), (-165.5, 260, 3), 3, gated=True, name="Box Open",
              replaces="Box Closed"),
@@ -146,8 +146,8 @@ ENTRIES = {
         move("Staff Lounge", "Slot 2", (260, 550), (240, 500), (0, -2), long_fade=True),
         zoom("1st Floor Save", "Slot 2", (1000, 660), (500, 200), (-440, 250, 2.5), 3),
         move("Floor Guide Map", "Slot 2", (1230, 440), (160, 120), (4, 0)),
-        zoom("1st Table 1", "Slot 3", (560, 600), (340, 280), (2160, -170, 3), 4),
-        zoom("1st Table 2", "Slot 3", (1220, 560), (340, 360), (-1800, -50, 3), 5),
+        zoom("1st Table 1", "Slot 3", (560, 600), (340, 280), (2160, 70, 3), 4),
+        zoom("1st Table 2", "Slot 3", (1220, 560), (340, 360), (-1800, 70, 3), 5),
         zoom("Bacchus", "Hall 1", (840, 470), (640, 420), (240, -410, 2), 6, parent="1st Exhibition Hall 1"),
         move("Bacchus Signpost", "Hall 1", (1460, 490), (220, 150), (8, 2), parent="1st Exhibition Hall 1"),
         zoom("1st Exhibition Hall 2 Pigeon", "Hall 2", (1300, 600), (360, 90), (-2280, 310, 3), 7,
@@ -157,7 +157,7 @@ ENTRIES = {
         zoom("Coffee Dripper User Manual2", "Staff Lounge", (520, 612), (150, 100), (5040, 814, 6), 8,
              parent="Coffee Dripper", name="Manual Card"),
         zoom("Coffee Dripper", "Staff Lounge", (665, 584), (160, 260), (1530, 213, 3), 9, parent="Staff Lounge"),
-        zoom("Washbasin Mirror", "Staff Lounge", (1330, 360), (260, 340), (-2164, -882, 2.6), 10,
+        zoom("Washbasin Mirror", "Staff Lounge", (1330, 360), (260, 340), (-1597, -524, 2.0), 10,
              parent="Staff Lounge"),
         zoom("Washstand", "Staff Lounge", (1330, 613), (360, 164), (-2312, 510, 2.8), 13, parent="Staff Lounge"),
         zoom("Authorized Personnel Only Table", "Staff Only Room", (820, 690), (480, 120), (460, 450, 2.5), 14,
