@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
 #include "game/album/album_manager.h"
+#include "engine/camera.h"
 #include "game/core/game_manager.h"
+#include "game/game_app.h"
 #include "game/register.h"
 #include "persistence_fixture.h"
+#include "script/script_runner.h"
 
 namespace {
 
@@ -80,6 +84,80 @@ TEST(AlbumCapture, APhotoIsAPngOfTheViewWithoutTheHiddenInterface) {
     EXPECT_EQ(app.scene().find("Main Camera/HUD/Label")->text()->color().a, 1);
 
     if (const char* keep = std::getenv("NOCTURNE_KEEP_PHOTO")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The museum's own interface, with no list of it: the arrows shown and the
+// click ripple of the camera button running while the photo is taken, and
+// the photo holds exactly the pixels of the view without any of it.
+TEST(AlbumCapture, AMuseumPhotoHoldsTheViewAndNoneOfTheInterface) {
+    test::AppDataFolder data;
+    eng::App app;
+    game::GameOptions opt;
+    opt.headless = true;
+    ASSERT_TRUE(game::startGame(app, opt));
+    script::Runner run(app);
+    run.step(3);
+    game::GameManager* gm = game::GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+    eng::Scene& scene = app.scene();
+    scene.mainCamera()->object().setLocalPosition({3840, 0, -1000});  // the first floor's second view
+    gm->nowPosition = "";
+    gm->ScreenArrowMiddle();
+    scene.find("Main Camera/Camera Icon")->setActive(true);  // as in a game under way
+    run.step(2);
+    scene.time().timeScale = 0;  // the museum holds still; the ripple runs in real time
+    ASSERT_TRUE(scene.find("Main Camera/Arrows/Left")->activeInHierarchy());
+
+    // The view as the photo should have it: every sprite and label over it switched off by hand.
+    auto drawn = [&](bool withInterface) {
+        std::vector<eng::Object*> off;
+        std::function<void(eng::Object&)> hide = [&](eng::Object& o) {
+            if (o.sprite() && o.sprite()->visible()) { o.sprite()->setVisible(false); off.push_back(&o); }
+            for (auto& c : o.children()) hide(*c);
+        };
+        if (!withInterface) {
+            hide(*scene.find("Main Camera"));
+            hide(*scene.find("Click Ripple"));
+        }
+        std::vector<std::pair<eng::Object*, eng::Color>> labels;
+        std::function<void(eng::Object&)> mute = [&](eng::Object& o) {
+            if (o.text()) { labels.push_back({&o, o.text()->color()}); o.text()->setColor({0, 0, 0, 0}); }
+            for (auto& c : o.children()) mute(*c);
+        };
+        if (!withInterface) mute(*scene.find("Main Camera"));
+        eng::Image full;
+        EXPECT_TRUE(app.renderer().capture(scene, 1920, 1080, full, 3));
+        for (eng::Object* o : off) o->sprite()->setVisible(true);
+        for (auto& [o, c] : labels) o->text()->setColor(c);
+        // The photo's part: 1680 x 1030 from the lower left corner.
+        eng::Image photo;
+        photo.width = 1680, photo.height = 1030, photo.channels = 3;
+        for (int y = 1080 - 1030; y < 1080; ++y) {
+            const uint8_t* row = full.pixels.data() + size_t(y) * 1920 * 3;
+            photo.pixels.insert(photo.pixels.end(), row, row + 1680 * 3);
+        }
+        return photo;
+    };
+    const eng::Image museum = drawn(false);
+
+    std::string message;
+    ASSERT_TRUE(run.click("Main Camera/Camera Icon", message)) << message;
+    auto* album = scene.find("Album")->get<game::ScreenshotAlbumManager>();
+    for (int i = 0; i < 5 && album->photoCount() == 0; ++i) run.step();
+    ASSERT_EQ(album->photoCount(), 1);
+    // The ripple still runs and the arrows still show, over the view.
+    ASSERT_GT(scene.find("Click Ripple")->childCount(), 1u);
+    EXPECT_FALSE(scene.interfaceHidden());
+    eng::Image withInterface = drawn(true);
+    EXPECT_NE(withInterface.pixels, museum.pixels) << "the interface shows in this part of the view";
+
+    eng::Image photo;
+    ASSERT_TRUE(eng::loadPng(data.path("Album/" + album->albumData.files[0]), photo, 3));
+    ASSERT_EQ(photo.width, museum.width);
+    ASSERT_EQ(photo.height, museum.height);
+    size_t differ = 0;
+    for (size_t i = 0; i < photo.pixels.size(); ++i) differ += photo.pixels[i] != museum.pixels[i];
+    EXPECT_EQ(differ, 0u) << "bytes of the photo that are not the museum's";
 }
 
 }  // namespace

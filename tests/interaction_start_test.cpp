@@ -113,10 +113,10 @@ TEST(StartBehaviour, ObjectFadeTakesTheBranchItsFlagsChoose) {
         float from, to;
     };
     const Row rows[] = {
-        {R"("fadeOut": true, "smoothStep": true)", "fadeOut , smoothStep", 1, 0},
-        {R"("fadeOut": true)", "fadeOut", 1, 0},
-        {R"("smoothStep": true)", "fadeIn , smoothStep", 0, 1},
-        {R"("colliderOff": true)", "fadeIn", 0, 1},
+        {R"("fadeOut": true, "smoothStep": true)", "object Ghost fades out over 0.4 s, smooth step", 1, 0},
+        {R"("fadeOut": true)", "object Ghost fades out over 0.4 s", 1, 0},
+        {R"("smoothStep": true)", "object Ghost fades in over 0.4 s, smooth step", 0, 1},
+        {R"("colliderOff": true)", "object Ghost fades in over 0.4 s", 0, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.flags);

@@ -211,7 +211,7 @@ TEST_F(Bar, SelectingSwitchingAndPuttingBack) {
     EXPECT_EQ(selected(), "");
     const auto& lines = eng::log::lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("빈 인벤토리는 선택할 수 없습니다.") != l.npos; }));
+                            [](const std::string& l) { return l.find("inventory slot 3 clicked: it is empty") != l.npos; }));
 }
 
 TEST_F(Bar, MovingAnItemToAnEmptySlotKeepsItsNamesInEveryLanguage) {

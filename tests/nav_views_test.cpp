@@ -213,16 +213,17 @@ TEST_F(Views, StepScrollArrowsTakeOneStepAtATime) {
 }
 
 TEST_F(Views, ClickRippleGrowsFadesAndGoes) {
+    // Ripples are made beside their (inactive) template, so they are interface as it is.
     auto ripples = [&] {
         int n = 0;
-        for (auto& c : hp->scene().root().children()) n += c->name() == "Ring";
+        for (auto& c : hp->find("Click Ripple")->children()) n += c->name() == "Ring" && c->activeSelf();
         return n;
     };
     hp->press({-600, 300});
     ASSERT_EQ(ripples(), 1);
     Object* ring = nullptr;
-    for (auto& c : hp->scene().root().children())
-        if (c->name() == "Ring") ring = c.get();
+    for (auto& c : hp->find("Click Ripple")->children())
+        if (c->name() == "Ring" && c->activeSelf()) ring = c.get();
     EXPECT_EQ(ring->localPosition().x, -600.0f);
     EXPECT_EQ(ring->localPosition().y, 300.0f);
     EXPECT_NEAR(ring->localScale().x, 10.9f, 0.01f);  // one frame in: 15 * 0.06 + 10

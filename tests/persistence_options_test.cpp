@@ -113,7 +113,7 @@ TEST_F(Options, TheResolutionMarkSetsTheScreenOnlyOnTheDesktopBuild) {
     EXPECT_EQ(game::lastResolutionRequest().height, 900);
     EXPECT_FALSE(game::lastResolutionRequest().fullScreen);
     EXPECT_EQ(obj("Options/ResCheck")->localPosition(), (eng::Vec3{76.5f, 0, 0}));
-    EXPECT_TRUE(test::AppDataFolder::logged("이거 두번 출력되냐?"));
+    EXPECT_TRUE(test::AppDataFolder::logged("stored options ask for 1600 x 900, in a window"));
 
     obj("steamManager")->setActive(false);  // the phone build
     data.write("save0", R"({"languageNumber":0,"resolutionPosX":306.5})");
@@ -221,7 +221,7 @@ TEST_F(Options, ClosingThePanelHidesAnOpenBoxAndExitYesQuitsAfterSaving) {
     std::filesystem::remove(data.path("save0"));
     hp->click("Panel/Exit Sure/Yes");
     EXPECT_TRUE(data.has("save0"));
-    EXPECT_TRUE(test::AppDataFolder::logged("게임 종료"));
+    EXPECT_TRUE(test::AppDataFolder::logged("quit requested from the options panel"));
 }
 
 TEST_F(Options, ResolutionButtonsAndTheirCoverFollowTheBuild) {
@@ -298,7 +298,7 @@ TEST_F(Reset, ResetKeepsTheOptionsAndRemovesTheSaveItsBackupAndTheAlbum) {
     EXPECT_TRUE(data.has("notes.txt"));
     EXPECT_EQ(hp->scene().time().timeScale, 1);
     EXPECT_EQ(nlohmann::json::parse(data.read("save0"))["languageNumber"], 2);
-    EXPECT_TRUE(test::AppDataFolder::logged("데이터 삭제"));
+    EXPECT_TRUE(test::AppDataFolder::logged("reset requested from the options panel"));
 }
 
 TEST_F(Reset, ResetNeverFollowsALinkOutOfTheAppDataFolder) {

@@ -232,7 +232,7 @@ TEST_F(FirstRun, TheFirstRunStaysOnTheLanguageScreenAndLaterRunsGoToTheTitle) {
         EXPECT_EQ(h.scene().mainCamera()->object().localPosition().x, 3840);
         EXPECT_TRUE(h.find("Menu Fade")->activeSelf());
         EXPECT_EQ(h.find("Audio/BGM")->childCount(), 1u);
-        EXPECT_TRUE(test::AppDataFolder::logged("save0파일 존재"));
+        EXPECT_TRUE(test::AppDataFolder::logged("found; applying the stored options"));
     }
 }
 

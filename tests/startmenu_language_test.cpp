@@ -83,7 +83,7 @@ TEST_F(StartLanguage, QuitEndsTheApplication) {
         eng::log::clear();
         hp->click("Title Screen/Quit");
         EXPECT_TRUE(app.quitRequested());
-        EXPECT_TRUE(test::AppDataFolder::logged("게임 종료"));
+        EXPECT_TRUE(test::AppDataFolder::logged("quit requested from the title menu"));
         hp.reset();  // the scene goes before the application, which closes the sound device
     }
     eng::Audio::global().open();  // for the tests that follow in this process

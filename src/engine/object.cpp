@@ -129,6 +129,12 @@ void Object::setClipSize(Vec2 s) {
     touchRender();
 }
 
+void Object::setInterface(bool on) {
+    if (on == interface_) return;
+    interface_ = on;
+    touchRender();
+}
+
 const Affine& Object::worldTransform() const {
     if (worldEpoch_ == scene_->transformEpoch_) return world_;
     float th = euler_.z * kDegToRad;

@@ -150,6 +150,14 @@ public:
     // this size (local units, centred on the object); {0, 0} = no box.
     Vec2 clipSize() const { return clip_; }
     void setClipSize(Vec2 s);
+    // Interface: this object and everything under it is drawn over the scene
+    // for the player (arrows, bars, messages, buttons, fades, bubbles, click
+    // effects, hover marks) and is no part of the museum. Photos leave the
+    // interface out (Scene::setInterfaceHidden), so a new interface piece needs
+    // no list anywhere: make it a child of a marked object (the main camera's
+    // rig is marked) or mark its own root ("interface": true in scene data).
+    bool interfaceSelf() const { return interface_; }
+    void setInterface(bool on);
 
     // Components.
     template <class T, class... Args>
@@ -202,6 +210,7 @@ private:
     std::unique_ptr<TextLabel> text_;
     std::unique_ptr<ClickArea> click_;
     Vec2 clip_{};
+    bool interface_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

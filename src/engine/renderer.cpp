@@ -16,7 +16,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::collect(Object& o, int clip) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.activeInHierarchy() || (o.interfaceSelf() && skipInterface_)) return;
     Vec2 cs = o.clipSize();
     if (cs.x > 0 && cs.y > 0) {
         // The box's bounds in world units, within the parent's box.
@@ -158,6 +158,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
 
     items_.clear();
     clips_.clear();
+    skipInterface_ = scene.interfaceHidden();
     collect(scene.root(), -1);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;

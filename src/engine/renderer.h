@@ -59,6 +59,7 @@ private:
         int clip;  // index into clips_, -1 = the viewport only
     };
     std::vector<Item> items_;
+    bool skipInterface_ = false;  // the scene's interface is hidden this draw
     // Clip boxes of the objects that have one, in world units, each already
     // within its parent's box: x0 y0 x1 y1.
     struct Box {

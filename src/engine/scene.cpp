@@ -86,6 +86,7 @@ Object& copyTree(Scene& scene, const Object& src, Object* parent, std::map<const
     o.setLocalEuler(src.localEuler());
     o.setLocalScale(src.localScale());
     o.setKeepOnReload(src.keepOnReload());
+    o.setInterface(src.interfaceSelf());
     if (src.sprite()) o.addSprite() = *src.sprite();
     if (src.text()) o.addText() = *src.text();
     if (src.clickArea()) o.addClickArea() = *src.clickArea();
@@ -130,6 +131,12 @@ Object& Scene::copy(const Object& original, Object* parent) {
 void Scene::setScreenSize(Vec2 s) {
     if (s == screen_) return;
     screen_ = s;
+    touchRender();
+}
+
+void Scene::setInterfaceHidden(bool hidden) {
+    if (hidden == interfaceHidden_) return;
+    interfaceHidden_ = hidden;
     touchRender();
 }
 

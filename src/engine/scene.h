@@ -44,6 +44,10 @@ public:
     void setMainCamera(Camera* c) { camera_ = c; }
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 s);
+    // While set, nothing of the interface (Object::setInterface) is drawn:
+    // the frame a photo is taken in shows the museum only.
+    bool interfaceHidden() const { return interfaceHidden_; }
+    void setInterfaceHidden(bool hidden);
 
     // One frame, in order: clock, input, starts, pointer events, updates,
     // scheduled calls, routines, visibility. The caller draws, then calls endFrame().
@@ -108,6 +112,7 @@ private:
     bool componentsDirty_ = false;
     Camera* camera_ = nullptr;
     Vec2 screen_{1920, 1080};
+    bool interfaceHidden_ = false;
     uint64_t transformEpoch_ = 1;
     uint64_t nextObjectId_ = 1;
 

@@ -123,6 +123,9 @@ struct Loader {
             } else if (k == "clip") {
                 Vec2 s;
                 if (parseValue(v, s, ctx, err)) o.setClipSize(s);
+            } else if (k == "interface") {
+                bool on = false;
+                if (parseValue(v, on, ctx, err)) o.setInterface(on);
             } else {
                 err = "unknown key";
             }

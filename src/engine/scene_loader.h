@@ -11,6 +11,8 @@
 //                 "click": {"size": [w, h], "offset": [x, y], "enabled": true},
 //                 "clip": [w, h]   (the object and its children are drawn only inside
 //                                   this box, centred on the object),
+//                 "interface": true  (the object and its children are the player's interface
+//                                     over the scene, left out of photos: see Object::setInterface),
 //                 "parent": "path of an object from an earlier file (top level of an included file only)",
 //                 "components": [{"type": "OnClickTextPrint", "textNumber": 4}],
 //                 "children": [ OBJECT, ... ]}

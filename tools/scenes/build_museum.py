@@ -37,10 +37,6 @@ def art(floor, file):
     return "art/museum/" + (file if "/" in file else folder + "/" + file)
 
 
-def same_all_languages(text):
-    return [text] * LANGUAGES
-
-
 # ---- the floors ----------------------------------------------------------
 
 class Floor:
@@ -288,7 +284,8 @@ def icon(name, image, at, comps, active=False):
     return o
 
 
-def label(name, at, text_size, box, order, message=None, value=None, color="#f3ead8", font=None, align="center"):
+def label(name, at, text_size, box, order, message=None, value=None, color="#f3ead8", font=None, align="center",
+          touch_message=None):
     p = local(*at)
     t = {"size": text_size, "box": size(*box), "order": order, "color": color, "align": align}
     if value is not None:
@@ -298,6 +295,8 @@ def label(name, at, text_size, box, order, message=None, value=None, color="#f3e
     o = {"name": name, "pos": [p[0], p[1], 0], "text": t}
     if message is not None:
         o["components"] = [comp("OptionMessageLabel", textNumber=message)]
+        if touch_message is not None:
+            o["components"][0]["touchTextNumber"] = touch_message
     return o
 
 
@@ -496,8 +495,8 @@ def build_ui(floors, langs):
               "sprite": sprite("art/ui/skip_button.svg", 180, 80, 961), "click": {"size": [360, 160]},
               "components": [comp("ElevatorSkipButton", manager="Third Floor/Card Reader/Picture/Card Slot",
                                   shadow="Main Camera/Skip/Armed",
-                                  text1=same_all_languages("Click again to skip the ride."),
-                                  text2=same_all_languages("Ride skipped."))],
+                                  text1="@polish.skip_again", touchText1="@touch.skip_again",
+                                  text2="@polish.ride_skipped")],
               "children": [{"name": "Armed", "active": False, "sprite": sprite("art/ui/skip_armed.svg", 210, 110, 960)}]}),
         inventory_from_fixture(),
         icon("Options Icon", "art/ui/icon_options.svg", (80, 70),
@@ -507,7 +506,8 @@ def build_ui(floors, langs):
         options_panel(langs),
     ]
     ui.extend(album_panels())
-    camera = {"name": "Main Camera", "pos": [-7680, 0, -1000],
+    # Everything the camera carries is interface: photos leave it out.
+    camera = {"name": "Main Camera", "pos": [-7680, 0, -1000], "interface": True,
               "components": [comp("Camera"), comp("CameraResolution")], "children": ui}
     hub = comp("GameManager", text="Main Camera/Message", itemText="Main Camera/Item Name",
                middleText="Main Camera/Middle Text", endText="Main Camera/End Text", clearTexts="@clear",
@@ -558,7 +558,7 @@ def build_ui(floors, langs):
         {"name": "DataManager", "components": [data]},
         {"name": "Album", "components": [manager]},
         {"name": "steamManager"},
-        {"name": "Click Ripple", "components": [comp("MainCamera", clickEffect="Click Ripple/Ring")],
+        {"name": "Click Ripple", "interface": True, "components": [comp("MainCamera", clickEffect="Click Ripple/Ring")],
          "children": [{"name": "Ring", "active": False,
                        "sprite": {"image": "art/ui/click_ripple.svg", "size": [16, 16], "order": 990}}]},
         {"name": "Scroll Shadow"},
@@ -615,7 +615,7 @@ def build_screens(langs):
     lang_kids = [{"name": "Picture", "sprite": {"image": "art/museum/screens/language.svg",
                                                 "size": [CELL_W, CELL_H], "order": 0}},
                  label("Heading", (960, 62), 52, (1400, 80), 20, message=50),
-                 label("Hint", (960, 1010), 28, (1400, 60), 20, message=52, color="#b8c2d8")]
+                 label("Hint", (960, 1010), 28, (1400, 60), 20, message=52, touch_message=740, color="#b8c2d8")]
     for n in range(LANGUAGES):
         x, y = [520, 960, 1400][n % 3], 300 + 110 * (n // 3)
         p = local(x, y)

@@ -55,6 +55,11 @@ void ScreenshotAlbumManager::awake() {
     albumJsonPath = eng::files::join(albumDirPath, "album.json");
     drawAreaCollider = drawArea ? drawArea->clickArea() : nullptr;
     if (cameraLight && cameraLight->sprite()) cameraLight->sprite()->setAlpha(0);
+    // The pieces the scene names as drawn over the view join the interface,
+    // which photos leave out as a whole.
+    for (eng::Object* o : hideBeforeCapture)
+        if (o) o->setInterface(true);
+    if (hideCanvasBeforeCapture) hideCanvasBeforeCapture->setInterface(true);
     LoadAlbumData();
     CleanupMissingFiles();
     SaveAlbumData();
@@ -62,7 +67,8 @@ void ScreenshotAlbumManager::awake() {
 
 void ScreenshotAlbumManager::onDisable() {
     // A photo cut short (the manager switched off) gives the interface back.
-    hidden_.restore();
+    if (hidingInterface_) scene().setInterfaceHidden(false);
+    hidingInterface_ = false;
     isFlashPlaying = false;
 }
 
@@ -152,8 +158,10 @@ eng::Routine ScreenshotAlbumManager::FlashRoutine() {
 
 eng::Routine ScreenshotAlbumManager::CaptureRoutine() {
     co_await eng::endOfFrame();
-    for (eng::Object* o : hideBeforeCapture) hidden_.hide(o);
-    hidden_.hideTree(hideCanvasBeforeCapture);
+    // The whole interface stays hidden for one frame and the photo: the
+    // museum shows alone.
+    scene().setInterfaceHidden(true);
+    hidingInterface_ = true;
     co_await eng::nextFrame();
     eng::files::createDirectories(albumDirPath);
     const std::string name = MakeFileName();
@@ -161,7 +169,8 @@ eng::Routine ScreenshotAlbumManager::CaptureRoutine() {
         albumData.files.push_back(name);
         SaveAlbumData();
     }
-    hidden_.restore();
+    scene().setInterfaceHidden(false);
+    hidingInterface_ = false;
     if (GameManager* gm = GameManager::instance) {
         gm->TextPrint(langText(text1, text1Message) + " ( " + std::to_string(photoCount()) + " / " +
                           std::to_string(maxPhotos) + " )",

@@ -14,7 +14,6 @@
 #include "engine/images.h"
 #include "engine/object.h"
 #include "game/album/album_index.h"
-#include "game/album/interface_hider.h"
 
 namespace game {
 
@@ -114,7 +113,7 @@ private:
     eng::Image loadedTexture_, drawTexture_, albumDrawTexture_;
     bool photoShown_ = false, drawOpen_ = false, albumDrawShown_ = false;
     int drawUploads_ = 0;
-    InterfaceHider hidden_;
+    bool hidingInterface_ = false;  // this manager hid the interface for a photo
 };
 
 }  // namespace game

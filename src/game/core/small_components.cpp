@@ -55,6 +55,8 @@ void ClearAchievementStatus::declare(eng::Fields<ClearAchievementStatus>& f) {
     f.add("achievements", &ClearAchievementStatus::achievements);
 }
 
-void ClearAchievementStatus::onPointerClick(const eng::PointerEvent&) { eng::log::info("업적 삭제"); }
+void ClearAchievementStatus::onPointerClick(const eng::PointerEvent&) {
+    eng::log::info("achievement reset clicked: this build keeps no achievements, nothing cleared");
+}
 
 }  // namespace game

@@ -56,7 +56,7 @@ void InventoryScript::clickNormal() {
         }
         if (validSlot(from)) showFrame(*this, from, false);
     } else if (empty) {
-        eng::log::info("빈 인벤토리는 선택할 수 없습니다.");
+        eng::log::info("inventory slot " + std::to_string(number) + " clicked: it is empty, nothing to select");
         return;
     }
     showFrame(*this, number, true);

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
 #include "game/navigation/view_grid.h"
+#include "game/persistence/options_panel.h"
 
 namespace game {
 
@@ -236,6 +237,7 @@ void ElevatorSkipButton::declare(eng::Fields<ElevatorSkipButton>& f) {
     f.add("shadow", &ElevatorSkipButton::shadow);
     f.add("text1", &ElevatorSkipButton::text1);
     f.add("text2", &ElevatorSkipButton::text2);
+    f.add("touchText1", &ElevatorSkipButton::touchText1);
 }
 
 // A button hidden while it was blocked comes back clickable.
@@ -250,7 +252,10 @@ eng::Routine ElevatorSkipButton::Arm() {
     GameManager* gm = GameManager::instance;
     object().setClickEnabled(false);
     GameManager::ActiveOn(shadow);
-    if (gm) gm->TextPrint(text1.at(gm->languageNumber), 3);
+    if (gm) {
+        const bool touch = !touchText1.perLanguage.empty() && !isDesktop(gm->steamManager);
+        gm->TextPrint((touch ? touchText1 : text1).at(gm->languageNumber), 3);
+    }
     co_await wait(0.25);
     object().setClickEnabled(true);
 }

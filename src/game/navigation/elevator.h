@@ -73,6 +73,7 @@ public:
     eng::Object* manager = nullptr;
     eng::Object* shadow = nullptr;
     eng::LangText text1, text2;
+    eng::LangText touchText1;  // the touch build's text1 (a tap, not a click); empty: text1
 
     static void declare(eng::Fields<ElevatorSkipButton>& f);
     void onEnable() override;

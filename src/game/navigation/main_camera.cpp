@@ -25,8 +25,9 @@ void MainCamera::update() {
 
 eng::Routine MainCamera::Ripple(eng::Vec3 at) {
     if (!clickEffect) co_return;
-    eng::Object& copy = scene().create(clickEffect->name());
-    copy.setLocalPosition(at);
+    // Beside the template, so the ripple is interface as the template is.
+    eng::Object& copy = scene().create(clickEffect->name(), clickEffect->parent());
+    copy.setPosition(at);
     if (!clickEffect->sprite()) {
         scene().destroy(&copy);
         co_return;

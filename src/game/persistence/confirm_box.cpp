@@ -66,7 +66,7 @@ void Option_GameExit_Reset_Yes_Button::declare(eng::Fields<Option_GameExit_Reset
 
 void Option_GameExit_Reset_Yes_Button::onPointerClick(const eng::PointerEvent&) {
     if (exit) {
-        eng::log::info("게임 종료");
+        eng::log::info("quit requested from the options panel; options written");
         if (DataManager::instance) DataManager::instance->SaveOptionData();
         if (eng::App* app = eng::App::current()) app->quit();
     } else if (reset) {

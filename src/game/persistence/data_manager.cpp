@@ -206,7 +206,8 @@ void DataManager::LoadOptionData() {
         if (resolutionForMark(d.resolutionPosX, r)) {
             if (resolutionCheck) resolutionCheck->setLocalPosition({d.resolutionPosX, 0, 0});
             requestResolution(r.width, r.height, r.fullScreen);
-            eng::log::info(r.logLine);
+            eng::log::info("stored options ask for " + std::to_string(r.width) + " x " + std::to_string(r.height) +
+                           (r.fullScreen ? ", full screen" : ", in a window"));
         }
     }
     setSliderValue(materSlider, d.masterVolume);
@@ -221,7 +222,7 @@ void DataManager::LoadOptionData() {
 
 void DataManager::OptionLoad() {
     if (eng::files::exists(filePath(0))) {
-        eng::log::info("save0파일 존재");
+        eng::log::info("option file " + filePath(0) + " found; applying the stored options");
         LoadOptionData();
     }
 }

@@ -31,7 +31,7 @@ void removeEntry(const std::string& p, bool folder) {
 
 void resetGame(eng::Scene& scene) {
     const std::string slot = savefiles::slotPath(1);
-    if (eng::files::exists(slot)) eng::log::info("데이터 삭제");
+    if (eng::files::exists(slot)) eng::log::info("reset requested from the options panel: deleting the save slot " + slot);
     removeEntry(slot, false);
     removeEntry(savefiles::backupPath(slot), false);
     removeEntry(savefiles::appDataPath("Album"), true);

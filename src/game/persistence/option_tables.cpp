@@ -16,10 +16,10 @@ bool resolutionForMark(float markX, ResolutionChoice& out) {
         float x;
         ResolutionChoice r;
     } table[] = {
-        {-450.5f, {1920, 1080, true, "전체화면"}},
-        {-153.5f, {1920, 1080, false, "1920"}},
-        {76.5f, {1600, 900, false, "이거 두번 출력되냐?"}},
-        {306.5f, {1280, 720, false, "1280"}},
+        {-450.5f, {1920, 1080, true}},
+        {-153.5f, {1920, 1080, false}},
+        {76.5f, {1600, 900, false}},
+        {306.5f, {1280, 720, false}},
     };
     for (auto& row : table) {
         if (row.x == markX) {

@@ -8,7 +8,6 @@ namespace game {
 struct ResolutionChoice {
     int width = 0, height = 0;
     bool fullScreen = false;
-    const char* logLine = "";
 };
 
 // Local position of the language check mark for language n (rows of 192 units).

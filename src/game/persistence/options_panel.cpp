@@ -91,6 +91,7 @@ void ChangeResolutionCover::start() {
 
 void OptionMessageLabel::declare(eng::Fields<OptionMessageLabel>& f) {
     f.add("textNumber", &OptionMessageLabel::textNumber, eng::FieldTag::Message);
+    f.add("touchTextNumber", &OptionMessageLabel::touchTextNumber, eng::FieldTag::Message);
 }
 
 void OptionMessageLabel::update() {
@@ -102,7 +103,8 @@ void OptionMessageLabel::refresh() {
     GameManager* gm = GameManager::instance;
     if (!gm || !object().text()) return;
     shownLanguage_ = gm->languageNumber;
-    object().text()->setText(eng::expandLineBreaks(gm->message(textNumber)));
+    const int n = touchTextNumber > 0 && !isDesktop(gm->steamManager) ? touchTextNumber : textNumber;
+    object().text()->setText(eng::expandLineBreaks(gm->message(n)));
 }
 
 }  // namespace game

@@ -64,10 +64,13 @@ public:
     void start() override;
 };
 
-// Shows message `textNumber` in the current language, and follows a change of language.
+// Shows message `textNumber` in the current language, and follows a change of
+// language; the touch build shows `touchTextNumber` instead where it is set
+// (a tap where the desktop says click).
 class OptionMessageLabel : public eng::Component {
 public:
     int textNumber = 0;
+    int touchTextNumber = 0;
     static void declare(eng::Fields<OptionMessageLabel>& f);
     void onEnable() override { refresh(); }
     void update() override;

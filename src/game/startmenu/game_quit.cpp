@@ -6,7 +6,7 @@
 namespace game {
 
 void GameQuit::onPointerClick(const eng::PointerEvent&) {
-    eng::log::info("게임 종료");
+    eng::log::info("quit requested from the title menu");
     if (eng::App* app = eng::App::current()) app->quit();
 }
 

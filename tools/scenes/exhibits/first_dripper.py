@@ -32,6 +32,6 @@ def place(f):
                                 itemStrings=["Paper cup", "Coffee filter", "Ground coffee", "Hot water"],
                                 paperCup=cup, coffeeFilter=filt, groundCoffee=grounds,
                                 coffee=pic + "/Coffee", coffeeLiquid=pour)]))
-    f.add(CELL, obj("Coffee", at=(665, 614), image=art("first", "coffee.svg"), wh=(70, 80), order=6, active=False,
+    f.add(CELL, obj("Coffee", at=(665, 604), image=art("first", "coffee.svg"), wh=(70, 100), order=6, active=False,
                     click=(80, 90), comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Coffee"))]),
           saved=True)

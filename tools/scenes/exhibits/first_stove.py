@@ -41,8 +41,8 @@ def place(f):
     knob_off = f.add(CELL, art_obj("first", "Stove Knob Off", (400, 700), "stove_knob_off.svg", (80, 50), 5), saved=True)
     knob_on = f.add(CELL, art_obj("first", "Stove Knob On", (400, 700), "stove_knob_on.svg", (80, 50), 5, active=False),
                     saved=True)
-    pot = f.add(CELL, art_obj("first", "Stove Pot", (440, 600), "stove_pot.svg", (200, 110), 5, active=False), saved=True)
-    water = f.add(CELL, art_obj("first", "Stove Water", (440, 600), "stove_pot_water.svg", (200, 110), 6, active=False,
+    pot = f.add(CELL, art_obj("first", "Stove Pot", (440, 590), "stove_pot.svg", (200, 130), 5, active=False), saved=True)
+    water = f.add(CELL, art_obj("first", "Stove Water", (440, 590), "stove_pot_water.svg", (200, 130), 6, active=False,
                                    comps=[comp("OnEnableObjectOnOff", onObjects=[hot])]), saved=True)
     # The click areas lie behind the ways in, which are off inside their close-ups.
     f.add(CELL, obj("Wire", at=(270, 842), z=1, click=(130, 100), comps=[comp(

@@ -4,12 +4,15 @@ can be taken from the bottom shelf.
 """
 from kit import art, comp, local, size, sprite
 import museum_items
+import museum_layout
 
 FLOOR = "storage"
 
 CELL = "Slot 0"
 DIALS_VIEW = "Doll Cupboard Password"
 OPEN_VIEW = "Doll Cupboard"
+# The opened cupboard's framing is the close-up's own (museum_layout).
+OPEN_FRAME = next(e["frame"] for e in museum_layout.ENTRIES[FLOOR] if e["view"] == OPEN_VIEW)
 EASY_MODE_BUTTON = "Second Floor/Hall 1/Picture/Give Up Button"
 
 SYMBOLS = ["moon", "star", "heart", "bell", "fish", "leaf"]  # the rolling order of every dial
@@ -68,6 +71,6 @@ def place(f):
         "DollCupboardPasswordManager",
         answers=[dials[d] + "/" + s.capitalize() for d, s in enumerate(ANSWER)],
         ifOnClear=manager, buttons=dials, moveTime=0.3, clearDelayTime=0.6, changeNowPosition=OPEN_VIEW,
-        ChangeBG=P, changeBGPosX=1152, changeBGPosY=-82, changeBGScale=1.6,
+        ChangeBG=P, changeBGPosX=OPEN_FRAME[0], changeBGPosY=OPEN_FRAME[1], changeBGScale=OPEN_FRAME[2],
         doors=[P + "/Cupboard Doors Closed", P + "/Cupboard Doors Open"], zooms=[dials_zoom, open_zoom],
         shadowExhibitEazyModeButton=EASY_MODE_BUTTON)]})

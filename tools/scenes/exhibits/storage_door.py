@@ -41,7 +41,7 @@ def place(f):
     f.add(CELL, {"name": "Eyepiece", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_eyepiece.svg"), 190, 190, 4)}, saved=True)
     lamp = P + "/Open Lamp"
-    p = local(1000, 970)
+    p = local(1000, 260)   # beside the socket (door_lock_cell's LOCK_LAMPS)
     f.add(CELL, {"name": "Open Lamp", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_led_open.svg"), 30, 30, 4)}, saved=True)
     # The same two on the keypad box as the room shows it.
@@ -50,7 +50,7 @@ def place(f):
     f.add(ROOM, {"name": "Keypad Eyepiece", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_eyepiece.svg"), 30, 30, 3)}, saved=True)
     box_lamp = room + "/Keypad Open Lamp"
-    p = local(884, 602)
+    p = local(884, 518)   # beside the keypad box's eyepiece ring
     f.add(ROOM, {"name": "Keypad Open Lamp", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_led_open.svg"), 12, 12, 3)}, saved=True)
     p = local(840, 260)

@@ -353,11 +353,13 @@ def lounge_sprites():
     s.path("M8 8 h54 l-8 66 h-38 Z", "#f4efe2", stroke=OUTLINE, stroke_width=2)
     s.rect(10, 30, 50, 14, "#c03a3a", fill_opacity=0.8)
     out(s, "paper_cup.svg")
-    s = SVG(70, 80)
+    s = SVG(70, 100)   # the cup with 20 units of room above it for the steam
+    s.g("translate(0 20)")
     s.path("M8 8 h54 l-8 66 h-38 Z", "#f4efe2", stroke=OUTLINE, stroke_width=2)
     s.rect(10, 30, 50, 14, "#c03a3a", fill_opacity=0.8)
     s.ellipse(35, 12, 26, 5, "#3a1e0a")
     s.path("M30 4 q-6 -10 0 -20 M42 4 q6 -10 0 -20", "none", stroke="#fff", stroke_width=2, stroke_opacity=0.5)
+    s.end()
     out(s, "coffee.svg")
     s = SVG(120, 40)
     s.ellipse(22, 20, 18, 12, "#c0c8d4", stroke=OUTLINE, stroke_width=2)
@@ -574,14 +576,16 @@ def apo_sprites():
     for r, a in ((100, 0.35), (80, 0.6), (60, 0.8)):
         s.ellipse(110, 30, r, r * 0.2, "none", stroke="#ff5a2a", stroke_width=6, stroke_opacity=a)
     out(s, "stove_lit.svg")
-    s = SVG(200, 110)   # the pot standing on the stove, with and without water
+    # The pot standing on the stove, with and without water: 20 units of room above it for the steam.
     for name, water in (("stove_pot.svg", False), ("stove_pot_water.svg", True)):
-        s = SVG(200, 110)
+        s = SVG(200, 130)
+        s.g("translate(0 20)")
         s.path("M30 20 h140 v60 q0 20 -20 20 h-100 q-20 0 -20 -20 Z", s.lg("spot", [(0, "#b0b8c4"), (0.5, "#6a7282"), (1, "#3a404c")], "0%", "0%", "100%", "0%"), stroke=OUTLINE, stroke_width=2)
         s.ellipse(100, 20, 70, 10, "#4a8ad0" if water else "#1e2228", stroke=OUTLINE, stroke_width=2)
         if water:
             s.path("M80 8 q-6 -10 0 -20 M110 6 q6 -10 0 -20", "none", stroke="#fff", stroke_width=3, stroke_opacity=0.5)
         s.rect(168, 26, 30, 8, "#2a2a2a", rx=3)
+        s.end()
         out(s, name)
     s = SVG(200, 70)
     s.rect(4, 4, 192, 62, s.lg("lbsmo", [(0, "#5a3b24"), (1, "#2c1c12")]), rx=6, stroke=OUTLINE, stroke_width=3)

@@ -152,8 +152,10 @@ def slot1():
     F.hot("left hall door, inside the corridor zoom", 636, 585, 64, 230, '"2nd Exhibition Hall 1" (CameraMove −1, −4)')
     F.hot("right hall door, inside the corridor zoom", 904, 585, 64, 230, '"2nd Exhibition Hall 2" (CameraMove 0, −4)')
     F.hot("painting at the corridor's end, inside the corridor zoom", 770, 445, 80, 66, '"Coffe Fish Painting Frame" (CameraMove 4, 0)')
-    F.zoom("Fish Tape", 1362, 372, 440, 240, "fish plaque (F2[1])")
-    F.zoom("Fish Tape Pattern Rotor Hint", 1362, 372, 440, 240, "blood pattern on the plaque, once the fish is gone (F2[11])")
+    # Framed a little low on the picture, so the label under the plaque stays above the Back arrow.
+    F.zoom("Fish Tape", 1362, 372, 440, 240, "fish plaque (F2[1])", scale=3.1, focus_y=405)
+    F.zoom("Fish Tape Pattern Rotor Hint", 1362, 372, 440, 240, "blood pattern on the plaque, once the fish is gone (F2[11])",
+           scale=3.1, focus_y=405)
     F.sprite("fish", fish_body, FISH_BOX, "`fish`: the mounted fish without its lower jaw")
     F.sprite("fish_mouth", fish_mouth, (1186, 362, 66, 40), "`fishMouse`: lower jaw; rotate about its hinge at (1244, 376) (right end), about +25° opens it")
     F.sprite("fish_pupil", fish_pupil, (1222, 332, 28, 28), "`pupil`: pale milky pupil; drawn near white so the game's tint to (151, 12, 0) turns it red")
@@ -384,7 +386,7 @@ def painting():
         s.path("M%d %d q-30 -50 0 -100 q30 -50 0 -100" % (x + 650 + i * 40, y + 300), None, "#ffffff", 6, op=0.25)
     s.path("M%d %d Q%d %d %d %d" % (x + 540, y + 384, x + 580, y + 360, x + 620, y + 334), None, "#6a3a1a", 6, op=0.8)
     spot(s, 860, 0, 120, 900, op=0.12, pool=False)
-    glyph_plate(s, 860, 960, 260, 44, n=2, seed=7)
+    glyph_plate(s, 860, 925, 260, 44, n=2, seed=7)   # above the Back arrow
     vignette(s, 0.6)
     F.save_bg(s)
     F.note("Nothing to click: Back returns to the corridor zoom.")

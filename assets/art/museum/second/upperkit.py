@@ -162,8 +162,9 @@ class Floor:
     def hot(self, what, cx, cy, w, h, leads="—"):
         self.cur["hots"].append((what, cx, cy, w, h, leads))
 
-    def zoom(self, viewname, cx, cy, w, h, what, scale=None):
-        s, mx, my, shown = zoom_framing(cx, cy, w, h, scale)
+    def zoom(self, viewname, cx, cy, w, h, what, scale=None, focus_y=None):
+        """A close-up clicked at (cx, cy); focus_y frames it on another height of the picture."""
+        s, mx, my, shown = zoom_framing(cx, cy if focus_y is None else focus_y, w, h, scale)
         self.cur["zooms"].append((viewname, what, cx, cy, w, h, s, mx, my, shown))
         self.cur["hots"].append((what, cx, cy, w, h, '"%s" (zoom)' % viewname))
 

@@ -512,7 +512,7 @@ def storage_slot0():
     pigeon(s, 45, 40, 1.0)
     out(s, "pigeon_perched.svg")
     s = SVG(120, 130)
-    teddy(s, 60, 70)
+    teddy(s, 60, 63.5)   # ears to feet inside the picture
     out(s, "teddy_bear.svg")
     s = SVG(80, 60)
     eyepiece(s, 40, 30, 1.0)
@@ -626,21 +626,6 @@ def clock_hand(name, length, width):
     out(s, name)
 
 
-def keypad_door(s, x, y, w, h):
-    """The steel door to the stairs with its keypad box (the keypad is the Door Lock close-up)."""
-    s.rect(x - 22, y - 22, w + 44, h + 22, "#2b3240", stroke=OUTLINE, stroke_width=4)
-    s.rect(x, y, w, h, "#07080b")
-    # keypad box on the wall right of the door
-    kx, ky = x + w + 60, y + 250
-    s.rect(kx - 34, ky - 50, 68, 110, s.lg("kpbox", [(0, "#8d99ab"), (1, "#3b4352")]), rx=6, stroke=OUTLINE, stroke_width=3)
-    s.circle(kx, ky - 32, 10, "#05070c", stroke=K.PAL["brass"], stroke_width=3)   # the empty eyepiece ring
-    for r in range(4):
-        for c in range(3):
-            s.rect(kx - 22 + c * 16, ky - 14 + r * 16, 12, 12, "#d9dde4", rx=2, stroke=OUTLINE, stroke_width=1)
-    s.circle(kx + 24, ky + 52, 3, "#e33")
-    glow(s, "kpled", kx + 24, ky + 52, 14, "#ff4040", 0.5)
-
-
 def steel_door_leaf(s, x, y, w, h, gid="sdoor", sign=True):
     s.rect(x, y, w, h, s.lg(gid, [(0, "#4c5566"), (0.5, "#6a7588"), (1, "#343b48")], "0%", "0%", "100%", "0%"), stroke=OUTLINE, stroke_width=4)
     s.rect(x + 24, y + 30, w - 48, h * 0.4, "none", stroke="#262c37", stroke_width=3)
@@ -675,8 +660,8 @@ def storage_slot2():
     for r in range(4):
         for c in range(3):
             s.rect(kx - 22 + c * 16, ky - 14 + r * 16, 12, 12, "#d9dde4", rx=2, stroke=OUTLINE, stroke_width=1)
-    s.circle(kx + 24, ky + 52, 3, "#e33")
-    glow(s, "kpled", kx + 24, ky + 52, 14, "#ff4040", 0.5)
+    s.circle(kx + 24, ky - 32, 3, "#e33")   # the lamp beside the ring, as on the close-up
+    glow(s, "kpled", kx + 24, ky - 32, 14, "#ff4040", 0.5)
     # the pot shelf on the left wall
     metal_shelf(s, 70, 420, 330, 440, levels=3, gid="sh2")
     # the pot and the magnifying glass stand on the top board as sprites (item_pot.svg, item_magnifying_glass.svg)
@@ -744,7 +729,7 @@ def storage_slot2():
     s.ellipse(14, 40, 8, 6, "#fff0c8")
     out(s, "chime_note.svg")
     s = SVG(160, 110)
-    saucepan(s, 70, 55, 1.0)
+    saucepan(s, 65, 55, 0.93)   # the handle ends inside the picture
     out(s, "item_pot.svg")
     s = SVG(150, 80)
     magnifier(s, 75, 40, 1.0)
@@ -934,7 +919,11 @@ def box_hole_cell():
         bolt(s, cx + 195 * math.cos(a), cy + 195 * math.sin(a), 6)
     s.circle(cx, cy, 150, s.rg("holein", [(0, "#2a3a5a"), (0.7, "#0a0e18"), (1, "#020305")]), stroke=OUTLINE, stroke_width=4)
     # a faint glimpse of the world inside
-    s.path("M%s %s q60 -30 120 0 t120 0 V%s H%s Z" % (f(cx - 120), f(cy + 70), f(cy + 120), f(cx - 120)), "#3a6a3a", fill_opacity=0.5)
+    # (its foot is the glass's own arc, so none of it shows outside the round glass)
+    gr = 146
+    gx = math.sqrt(gr * gr - 70 * 70)
+    s.path("M%s %s q%s -30 %s 0 t%s 0 A%s %s 0 0 1 %s %s Z" % (f(cx - gx), f(cy + 70), f(gx / 2), f(gx), f(gx), gr, gr,
+                                                            f(cx - gx), f(cy + 70)), "#3a6a3a", fill_opacity=0.5)
     s.line(cx + 60, cy + 60, cx + 60, cy - 10, "#d8c8a0", 5, stroke_opacity=0.5)
     for i in range(4):
         a = i * math.pi / 2 + 0.3
@@ -983,7 +972,9 @@ TREE = (1185, 800)   # the squirrel hops round the trunk: left at x 1123, right 
 
 def world_front(s):
     """Hills, ground, tree and windmill towers: in front of the sliding skies."""
-    s.path("M0 600 Q240 520 520 590 T1040 570 T1560 590 T1920 560 V1080 H0 Z", s.lg("hills", [(0, "#5a8a4a"), (1, "#3a6a3a")]), stroke=OUTLINE, stroke_width=3)
+    # The back hill's outline stays above y 580 everywhere: the skies end at 606 (586 while the
+    # night sky bounces), and nothing of the box's dark inside may show between them and the hill.
+    s.path("M0 575 Q240 520 520 570 Q780 590 1040 555 Q1300 515 1560 565 Q1760 585 1920 550 V1080 H0 Z", s.lg("hills", [(0, "#5a8a4a"), (1, "#3a6a3a")]), stroke=OUTLINE, stroke_width=3)
     s.path("M0 700 Q400 640 800 700 T1920 680 V1080 H0 Z", s.lg("hills2", [(0, "#4a7a3a"), (1, "#2e5a2a")]), stroke=OUTLINE, stroke_width=3)
     s.rect(0, W_GROUND - 20, 1920, 300, s.lg("ground", [(0, "#5a9a44"), (1, "#2a5020")]))
     s.path("M0 %s Q480 %s 960 %s T1920 %s" % (W_GROUND - 20, W_GROUND - 40, W_GROUND - 20, W_GROUND - 20), "none", stroke=OUTLINE, stroke_width=3)
@@ -1267,6 +1258,9 @@ def drawer_door_cell():
 KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
 
 
+LOCK_LAMPS = (1000, 260)  # the green lamp (the red one 40 to its right); the scene's Open Lamp stands here
+
+
 def door_lock_cell():
     s = SVG()
     steel_door_leaf(s, -30, -40, 1980, 1160, "dlwall", sign=False)
@@ -1274,9 +1268,10 @@ def door_lock_cell():
         s.line(0, y, 1920, y, "#000", 2, stroke_opacity=0.15)
     cx, cy = 840, 560
     glow(s, "dlg", cx, cy, 700, K.PAL["warm"], 0.14)
-    soft_shadow(s, cx + 14, cy + 20, 320, 440, 0.4)
-    s.rect(cx - 270, cy - 440, 540, 900, s.lg("kplate", [(0, "#a8b2c2"), (0.5, "#7a8598"), (1, "#4a5466")], "0%", "0%", "100%", "100%"), rx=30, stroke=OUTLINE, stroke_width=5)
-    for bx, by in ((cx - 240, cy - 410), (cx + 240, cy - 410), (cx - 240, cy + 430), (cx + 240, cy + 430)):
+    # The plate ends above the Back arrow (y 960); its lamps sit beside the eyepiece socket.
+    soft_shadow(s, cx + 14, cy - 15, 320, 420, 0.4)
+    s.rect(cx - 270, cy - 440, 540, 830, s.lg("kplate", [(0, "#a8b2c2"), (0.5, "#7a8598"), (1, "#4a5466")], "0%", "0%", "100%", "100%"), rx=30, stroke=OUTLINE, stroke_width=5)
+    for bx, by in ((cx - 240, cy - 410), (cx + 240, cy - 410), (cx - 240, cy + 360), (cx + 240, cy + 360)):
         bolt(s, bx, by, 9)
     # the eyepiece socket (empty: a dark ring)
     ex, ey = cx, cy - 300
@@ -1297,9 +1292,10 @@ def door_lock_cell():
             doll_symbol(s, "star", kx + 55, ky + 55, 24, "#1a1e26")
         else:
             s.path("M%s %s h40 m-40 16 h40 m-28 -30 v44 m16 -44 v44" % (f(kx + 35), f(ky + 47)), "none", stroke="#1a1e26", stroke_width=6, stroke_linecap="round")
-    s.circle(cx + 200, cy + 410, 12, "#e33", stroke=OUTLINE, stroke_width=2)
-    glow(s, "dlled", cx + 200, cy + 410, 40, "#ff4040", 0.5)
-    s.circle(cx + 160, cy + 410, 12, "#1a3a1a", stroke=OUTLINE, stroke_width=2)
+    lx, ly = LOCK_LAMPS
+    s.circle(lx + 40, ly, 12, "#e33", stroke=OUTLINE, stroke_width=2)
+    glow(s, "dlled", lx + 40, ly, 40, "#ff4040", 0.5)
+    s.circle(lx, ly, 12, "#1a3a1a", stroke=OUTLINE, stroke_width=2)
     vignette(s, "dlv", 0.6)
     out(s, "door_lock.svg")
     s = SVG(110, 110)

@@ -244,7 +244,8 @@ def slot3():
     vignette(s)
     F.save_bg(s)
     F.zoom("3rd Table", 470, 739, 500, 300, "the egg cup on the round table (F3[4]; fixed framing ×2 at (1720, 746))", scale=2)
-    F.zoom("Egg Cup", 470, 690, 120, 110, "the egg cup itself, inside the table zoom (F3[5]/F3[16])", scale=4)
+    F.zoom("Egg Cup", 470, 690, 120, 110, "the egg cup itself, inside the table zoom (F3[5]/F3[16]); framed low, "
+           "so the label stays above the Back arrow", scale=4, focus_y=710)
     F.zoom("Telescope", 1340, 600, 460, 300, "the telescope (F3[6])")
     F.hot("telescope eyepiece, inside the telescope zoom (`UseItem` Mirror shard, then a `CameraMove`)", 1190, 690, 70, 60, '"Night Sky" (CameraMove −1, −6)')
 
@@ -318,7 +319,7 @@ def moon_painting():
     s.line(rx + 50, ry - 40, rx + 180, ry - 10, "#8a6a4a", 12)
     s.ellipse(rx + 175, ry + 20, 65, 12, "#3a281a")
     spot(s, 860, 0, 120, 900, op=0.12, pool=False)
-    glyph_plate(s, 860, 960, 260, 44, n=2, seed=17)
+    glyph_plate(s, 860, 932, 260, 44, n=2, seed=17)   # above the Back arrow
     vignette(s, 0.6)
     F.save_bg(s)
     F.hot("the empty sky (`MoonRabbitPainting`: use Full moon, get Moonstone)", x + 700, y + 170, 200, 200, "—")
@@ -976,7 +977,8 @@ def doll_room():
     s.rect(1760, 480, 50, 80, "#1a1a22", "#050508", 2, rx=6)
     vignette(s, 0.7)
     F.save_bg(s)
-    F.zoom("Haunted Doll", 840, 636, 400, 420, "the doll in its case (fixed framing ×2 at (240, 335); reached by the jewels, later F3[8])", scale=2)
+    F.zoom("Haunted Doll", 840, 636, 400, 420, "the doll in its case (fixed framing ×2 at (240, 574), the jewel sockets above "
+           "the Back arrow; reached by the jewels, later F3[8])", scale=2, focus_y=696)
     F.zoom("Haunted Doll Jewel", 840, 858, 300, 90, "the three jewel sockets (F3[9])")
     F.hot("elevator doors", 1570, 540, 340, 580, '"Elevator" (CameraMove 2, 6)')
     for i in range(3):

@@ -36,8 +36,9 @@ bool combinationMatches(const DialGeometry& g, const std::vector<eng::Object*>& 
     size_t count = 0;
     for (size_t i = 0; i < dials.size(); ++i) {
         if (dials[i] && i < answer.size() && g.digitAt(dials[i]->localPosition().y) == answer[i]) ++count;
-        eng::log::info("count: " + std::to_string(count));
     }
+    eng::log::info("dial lock checked: " + std::to_string(count) + " of " + std::to_string(dials.size()) +
+                   " dials show their answer");
     return !dials.empty() && count == dials.size();
 }
 

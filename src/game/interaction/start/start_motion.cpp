@@ -1,5 +1,7 @@
 #include "game/interaction/start/start_motion.h"
 
+#include <cstdio>
+
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "game/core/audio_manager.h"
@@ -50,19 +52,14 @@ eng::Routine StartObjectFadeInOut::Run() {
     if (!gm || !target) co_return;
     AudioManager::PlayIfSet(sfxNumber);
     Object* o = target.get();
-    if (fadeOut && smoothStep) {
-        eng::log::info("fadeOut , smoothStep");
-        startRoutine(gm->ObjectFadeOut_SmoothStep(o, fadeTime, colliderOff));
-    } else if (fadeOut) {
-        eng::log::info("fadeOut");
-        startRoutine(gm->ObjectFadeOut(o, fadeTime, colliderOff));
-    } else if (smoothStep) {
-        eng::log::info("fadeIn , smoothStep");
-        startRoutine(gm->ObjectFadeIn_SmoothStep(o, fadeTime, colliderOff));
-    } else {
-        eng::log::info("fadeIn");
-        startRoutine(gm->ObjectFadeIn(o, fadeTime, colliderOff));
-    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", double(fadeTime));
+    eng::log::info("object " + o->path() + (fadeOut ? " fades out" : " fades in") + " over " + seconds + " s" +
+                   (smoothStep ? ", smooth step" : ""));
+    if (fadeOut && smoothStep) startRoutine(gm->ObjectFadeOut_SmoothStep(o, fadeTime, colliderOff));
+    else if (fadeOut) startRoutine(gm->ObjectFadeOut(o, fadeTime, colliderOff));
+    else if (smoothStep) startRoutine(gm->ObjectFadeIn_SmoothStep(o, fadeTime, colliderOff));
+    else startRoutine(gm->ObjectFadeIn(o, fadeTime, colliderOff));
 }
 
 void StartSFX::start() { startRoutine(LockedSound(*this)); }
