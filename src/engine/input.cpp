@@ -13,6 +13,7 @@ int key::fromName(const std::string& n) {
     if (n == "D") return D;
     if (n == "F11") return F11;
     if (n == "Return") return Return;
+    if (n == "Space") return Space;
     return 0;
 }
 

@@ -14,6 +14,7 @@ namespace eng {
 namespace key {
 constexpr int Left = 0x40000050, Right = 0x4000004F, Up = 0x40000052, Down = 0x40000051;
 constexpr int Escape = 27, A = 'a', S = 's', D = 'd', F11 = 0x40000044, Return = 13;
+constexpr int Space = ' ';
 int fromName(const std::string& name);  // "Left", "Escape", "A" ...; 0 if unknown
 }  // namespace key
 
