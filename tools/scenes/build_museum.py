@@ -457,7 +457,7 @@ def hot_spots():
             "components": [comp("HotSpotDisplay", marks=HOT_SPOT_MARK_PATHS),
                            comp("PointerCursor", steamManager="steamManager")],
             "children": [{"name": "Mark %d" % i, "active": False,
-                          "sprite": sprite("art/ui/hot_spot.svg", 80, 80, 780)} for i in range(HOT_SPOT_MARKS)]}
+                          "sprite": sprite("art/ui/hot_spot.svg", 80, 80, 450)} for i in range(HOT_SPOT_MARKS)]}
 
 
 def build_ui(floors, langs):

@@ -34,7 +34,7 @@ public:
     static constexpr int kKey = ' ';  // Space
     std::vector<eng::Object*> marks;  // the rings, hidden; one per target, the rest stay hidden
     float minSize = 120, maxSize = 320;  // ring diameter in world units
-    float sizeFactor = 0.8f;             // of the smaller side of the click area
+    float sizeFactor = 1.1f;             // of the smaller side of the click area
 
     static void declare(eng::Fields<HotSpotDisplay>& f);
     void update() override;
