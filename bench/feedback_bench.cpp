@@ -10,13 +10,18 @@
 
 namespace {
 
-void BM_HotSpotViewTargets(benchmark::State& state) {
+// The game headless on its first frame: the language screen, fifteen buttons and the confirm plate.
+void startMuseum(eng::App& app) {
     eng::log::setQuiet(true);
-    eng::App app;
     game::GameOptions o;
     o.headless = true;
     game::startGame(app, o);
-    app.frame();  // the language screen: fifteen buttons and the confirm plate
+    app.frame();
+}
+
+void BM_HotSpotViewTargets(benchmark::State& state) {
+    eng::App app;
+    startMuseum(app);
     for (auto _ : state) benchmark::DoNotOptimize(game::feedback::viewTargets(app.scene()));
     state.counters["clickAreas"] = double(app.scene().clickAreas().size());
     state.counters["marked"] = double(game::feedback::viewTargets(app.scene()).size());
@@ -24,12 +29,8 @@ void BM_HotSpotViewTargets(benchmark::State& state) {
 BENCHMARK(BM_HotSpotViewTargets)->Unit(benchmark::kMicrosecond);
 
 void BM_CursorTarget(benchmark::State& state) {
-    eng::log::setQuiet(true);
     eng::App app;
-    game::GameOptions o;
-    o.headless = true;
-    game::startGame(app, o);
-    app.frame();
+    startMuseum(app);
     eng::Vec2 p{960, 540};
     for (auto _ : state) {
         benchmark::DoNotOptimize(game::feedback::reactingTargetAt(app.scene(), p));
