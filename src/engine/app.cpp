@@ -8,6 +8,7 @@
 
 #include "engine/audio.h"
 #include "engine/camera.h"
+#include "engine/cursor.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -28,6 +29,7 @@ App::~App() {
     Audio::global().close();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
+    cursor::release();
     if (window_) SDL_DestroyWindow(window_);
     TTF_Quit();
     IMG_Quit();

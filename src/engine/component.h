@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/math.h"
 #include "engine/routine.h"
@@ -28,6 +29,12 @@ public:
     Scene& scene() const;
     const Time& time() const;
     const std::string& typeName() const { return typeName_; }
+
+    // Does this component's type answer a press, release, click or drag of its
+    // object's click area itself (pointer-over alone does not count)?
+    bool takesPointer() const { return takesPointer_; }
+    template <class T>
+    static constexpr bool typeTakesPointer();
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -70,14 +77,24 @@ private:
     friend class Object;
     friend class Scene;
     friend class Routines;
+    friend class ComponentRegistry;
     Object* object_ = nullptr;
     std::string typeName_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool watchingVisibility_ = false;
+    bool takesPointer_ = false;
     bool lastVisible_ = false;
     int routineCount_ = 0;
 };
+
+// A handler the type does not override is still the base class's own.
+template <class T>
+constexpr bool Component::typeTakesPointer() {
+    using Base = void (Component::*)(const PointerEvent&);
+    return !std::is_same_v<decltype(&T::onPointerClick), Base> || !std::is_same_v<decltype(&T::onPointerDown), Base> ||
+           !std::is_same_v<decltype(&T::onPointerUp), Base> || !std::is_same_v<decltype(&T::onDrag), Base>;
+}
 
 }  // namespace eng

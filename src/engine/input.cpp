@@ -14,6 +14,7 @@ int key::fromName(const std::string& n) {
     if (n == "F11") return F11;
     if (n == "Return") return Return;
     if (n == "Alt") return LeftAlt;
+    if (n == "Space") return Space;
     return 0;
 }
 

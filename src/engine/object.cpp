@@ -178,6 +178,12 @@ ClickArea& Object::addClickArea() {
     return *click_;
 }
 
+void Object::setClickEnabled(bool on) {
+    if (!click_ || click_->enabled == on) return;
+    click_->enabled = on;
+    ++scene_->clickRevision_;
+}
+
 bool Object::containsWorldPoint(Vec2 world) const {
     if (!click_) return false;
     Vec2 l = worldToLocal(world);

@@ -143,7 +143,7 @@ public:
     const ClickArea* clickArea() const { return click_.get(); }
     ClickArea& addClickArea();
     bool clickEnabled() const { return click_ && click_->enabled; }
-    void setClickEnabled(bool on) { if (click_) click_->enabled = on; }
+    void setClickEnabled(bool on);
     bool containsWorldPoint(Vec2 world) const;  // inside the click area
     int sortOrder() const;  // sprite or text order, 0 without either
     // Drawing of this object and everything under it stays inside a box of
@@ -163,6 +163,7 @@ public:
     template <class T, class... Args>
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->takesPointer_ = T::template typeTakesPointer<T>();
         T& ref = *c;
         attach(std::move(c), "");
         return ref;

@@ -28,7 +28,11 @@ public:
     void add(const std::string& name) {
         ComponentType t;
         t.name = name;
-        t.make = [] { return std::unique_ptr<Component>(new T()); };
+        t.make = [] {
+            auto* c = new T();
+            c->takesPointer_ = Component::typeTakesPointer<T>();
+            return std::unique_ptr<Component>(c);
+        };
         Fields<T> f(t.fields);
         if constexpr (requires { T::declare(f); }) T::declare(f);
         types_[name] = std::move(t);

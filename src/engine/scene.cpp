@@ -148,10 +148,14 @@ void Scene::unregisterComponent(Component* c) {
     for (auto& p : visibilityWatchers_) if (p == c) p = nullptr;
 }
 
-void Scene::registerClickable(Object* o) { clickables_.push_back(o); }
+void Scene::registerClickable(Object* o) {
+    clickables_.push_back(o);
+    ++clickRevision_;
+}
 
 void Scene::unregisterClickable(Object* o) {
     clickables_.erase(std::remove(clickables_.begin(), clickables_.end(), o), clickables_.end());
+    ++clickRevision_;
 }
 
 void Scene::activateComponent(Component* c) {
@@ -283,7 +287,10 @@ void Scene::runVisibility() {
 
 Object* Scene::hitTest(Vec2 screenPx) const {
     if (!camera_ || !camera_->screenPointInViewport(screenPx, screen_)) return nullptr;
-    Vec2 world = camera_->screenToWorld(screenPx, screen_).xy();
+    return hitTestWorld(camera_->screenToWorld(screenPx, screen_).xy());
+}
+
+Object* Scene::hitTestWorld(Vec2 world) const {
     Object* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;

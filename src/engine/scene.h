@@ -56,6 +56,13 @@ public:
 
     // Topmost enabled click area under a screen point, or null.
     Object* hitTest(Vec2 screenPx) const;
+    // The same at a world point (depth 0), whatever the camera shows.
+    Object* hitTestWorld(Vec2 world) const;
+    // Every object with a click area, and a counter that moves when one is
+    // added, removed, switched on or off (with the render revision and the
+    // transform epoch it tells when what lies under the pointer may have changed).
+    const std::vector<Object*>& clickAreas() const { return clickables_; }
+    uint64_t clickRevision() const { return clickRevision_; }
 
     // Scheduled calls.
     void invoke(Component* owner, const std::string& name, double delay, std::function<void()> fn);
@@ -114,6 +121,7 @@ private:
     Vec2 screen_{1920, 1080};
     bool interfaceHidden_ = false;
     uint64_t transformEpoch_ = 1;
+    uint64_t clickRevision_ = 1;
     uint64_t nextObjectId_ = 1;
 
     // Pointer state.

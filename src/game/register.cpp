@@ -20,6 +20,7 @@ void registerBacchusLoupeComponents(eng::ComponentRegistry& r);
 void registerStorageExhibitComponents(eng::ComponentRegistry& r);
 void registerFirstFloorExhibitComponents(eng::ComponentRegistry& r);
 void registerStaffRoomExhibitComponents(eng::ComponentRegistry& r);
+void registerFeedbackComponents(eng::ComponentRegistry& r);
 
 void registerComponents() {
     auto& r = eng::ComponentRegistry::global();
@@ -40,6 +41,7 @@ void registerComponents() {
     registerStorageExhibitComponents(r);
     registerFirstFloorExhibitComponents(r);
     registerStaffRoomExhibitComponents(r);
+    registerFeedbackComponents(r);
     registerDemoComponents(r);
 }
 

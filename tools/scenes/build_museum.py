@@ -444,6 +444,21 @@ def album_panels():
     return album, zoom
 
 
+HOT_SPOT_MARKS = 32   # rings of the hot-spot display: more than any view has click areas
+HOT_SPOTS = "Main Camera/Hot Spots"
+HOT_SPOT_BUTTON = "Main Camera/Hot Spot Button"
+HOT_SPOT_MARK_PATHS = [HOT_SPOTS + "/Mark %d" % i for i in range(HOT_SPOT_MARKS)]
+
+
+def hot_spots():
+    """The hot-spot rings (held Space, or the touch button) and the hand cursor's watcher."""
+    return {"name": "Hot Spots", "pos": [0, 0, 10],
+            "components": [comp("HotSpotDisplay", marks=HOT_SPOT_MARK_PATHS),
+                           comp("PointerCursor", steamManager="steamManager")],
+            "children": [{"name": "Mark %d" % i, "active": False,
+                          "sprite": sprite("art/ui/hot_spot.svg", 80, 80, 450)} for i in range(HOT_SPOT_MARKS)]}
+
+
 def build_ui(floors, langs):
     ui = [
         {"name": "Message", "pos": [0, -740, 10], "text": {"size": 40, "box": [3300, 240], "order": 500,
@@ -503,6 +518,10 @@ def build_ui(floors, langs):
              [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")]),
         icon("Album Icon", "art/ui/icon_album.svg", (200, 70), [comp("AlbumIcon", manager="Album")]),
         icon("Camera Icon", "art/ui/icon_camera.svg", (320, 70), [comp("CameraIcon", manager="Album")]),
+        # The touch build's way to the hot spots, in the corner that the message line and the arrows leave free.
+        icon("Hot Spot Button", "art/ui/icon_hot_spots.svg", (80, 1000),
+             [comp("HotSpotButton", display=HOT_SPOTS, steamManager="steamManager", showTime=3)]),
+        hot_spots(),
         options_panel(langs),
     ]
     ui.extend(album_panels())
@@ -542,7 +561,8 @@ def build_ui(floors, langs):
                    zoomPanel=zoom, zoomPhotoRenderer=zoom + "/Photo", zoomDrawRenderer=zoom + "/Draw",
                    drawArea=zoom + "/Area", drawShadow=zoom + "/Pen Shadow", eraseShadow=zoom + "/Eraser Shadow",
                    hideBeforeCapture=["Main Camera/Options Icon", "Main Camera/Album Icon", "Main Camera/Camera Icon",
-                                      "Main Camera/Inventory", "Main Camera/Arrows"],
+                                      "Main Camera/Inventory", "Main Camera/Arrows", HOT_SPOT_BUTTON]
+                   + HOT_SPOT_MARK_PATHS,
                    capsureSfx=17, deleteSfx=31, cameraLight="Main Camera/Camera Flash", flashFadeTime=0.5)
     # The test switch: ways that the puzzles open later. Nothing in the game shows it.
     gated = [p for f in floors.values() for p in f.gated]
@@ -658,7 +678,7 @@ def build_screens(langs):
                          skipHint="Main Camera/Intro Hint", skipHintText="@intro.hint",
                          skipHintTouchText="@intro.hint_touch",
                          onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
-                                    "Main Camera/Camera Icon"]))
+                                    "Main Camera/Camera Icon", HOT_SPOT_BUTTON]))
     title_kids = [
         {"name": "Picture", "sprite": {"image": "art/museum/screens/title.svg", "size": [CELL_W, CELL_H], "order": 0}},
         label("Title", (960, 450), 120, (1200, 180), 12, value="Nocturne", color="#f6ecd2"),

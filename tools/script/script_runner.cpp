@@ -155,6 +155,15 @@ bool Runner::run(const std::string& line, std::string& msg) {
         pressKeys(keys);
         return true;
     }
+    if (cmd == "keydown" || cmd == "keyup") {  // a key held over the lines between
+        std::string name;
+        in >> name;
+        int k = eng::key::fromName(name);
+        if (!k) { msg = "expected a key name, got " + name; return false; }
+        app_.scene().input().queue({cmd == "keydown" ? RawEvent::KeyDown : RawEvent::KeyUp, {}, k});
+        step();
+        return true;
+    }
     if (cmd == "select") {
         std::string key = rest(in);
         if (!gm) { msg = "expected a game hub, got none"; return false; }

@@ -64,6 +64,10 @@ void GameManager::start() {
 
 void GameManager::update() {
     InventoryFrame();
+    if (int n = refusals.settle(inventory.inventorySelectString)) {
+        TextPrint(message(n), refusal::kSeconds);
+        refusals.forgetAnswers();
+    }
     if (languageNumber != appliedLanguage_) {
         appliedLanguage_ = languageNumber;
         eng::Fonts::global().setLanguage(languageCode());
@@ -103,6 +107,7 @@ void GameManager::TransparencyOff(Object* o) { if (o && o->sprite()) o->sprite()
 // Text -------------------------------------------------------------------
 
 void GameManager::TextPrint(const std::string& text1, float time) {
+    refusals.answered();
     cancelInvoke("TextDel");
     if (text && text->text()) text->text()->setText(eng::expandLineBreaks(text1));
     invoke("TextDel", time, [this] { TextDel(); });
@@ -127,6 +132,7 @@ Routine GameManager::MiddleTextPrint(std::string s, float fadeInTime, float wait
 // Thought bubbles ----------------------------------------------------------
 
 void GameManager::ThoughtSpeechBubble(Object* speechBubble, Object* image) {
+    refusals.answered();
     stopAllRoutines();
     startRoutine(BubbleRoutine(speechBubble, image));
 }
@@ -136,6 +142,7 @@ void GameManager::SelfThoughtSpeechBubble(int imageNumber) {
         eng::log::warn("thought bubble picture " + std::to_string(imageNumber) + " does not exist");
         return;
     }
+    refusals.answered();
     stopAllRoutines();
     for (Object* o : selfBubbleImages) ActiveOff(o);
     startRoutine(BubbleRoutine(selfBubble, selfBubbleImages[size_t(imageNumber)]));

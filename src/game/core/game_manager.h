@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/object.h"
+#include "game/feedback/refusal.h"
 
 namespace game {
 
@@ -64,6 +65,12 @@ public:
     int saveNumber = 1;
 
     Inventory inventory;
+    Refusals refusals;
+
+    // A click this object cannot take: the generic answer of game/feedback/refusal.h,
+    // printed after the frame's clicks unless something else answered or took it.
+    void Refuse(int messageNumber = refusal::kWrongItem) { refusals.ask(messageNumber, inventory.inventorySelectString); }
+    void Accepted() { refusals.accept(); }
 
     static void declare(eng::Fields<GameManager>& f);
 

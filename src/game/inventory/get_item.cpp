@@ -42,6 +42,7 @@ void GetItem::onPointerClick(const eng::PointerEvent&) {
 // The hub's GetItem, with this object's own steps in between.
 void GetItem::take() {
     GameManager* gm = GameManager::instance;
+    gm->Accepted();
     if (gm->RefuseWhenFull()) return;
     if (useItem) gm->useItem();
     if (activeOffGameObject) GameManager::ActiveOff(&object());
@@ -53,6 +54,7 @@ void GetItem::take() {
 
 void GetItem::refuse() {
     GameManager* gm = GameManager::instance;
+    gm->Refuse();  // the wrong item in hand; with nothing in hand only the object's own answer
     if (falseTextNumber != 0) gm->TextPrint(gm->message(falseTextNumber), falseStringTime);
     showFailureBubbles(bubbles, selfBubble, selfBubbleImageNumber);
     AudioManager::PlayIfSet(falseSFXNumber);

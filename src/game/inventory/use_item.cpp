@@ -29,6 +29,7 @@ void UseItem::onPointerClick(const eng::PointerEvent&) {
     if (!gm || gm->nowPosition != nowPosition) return;
     const std::string& held = gm->inventory.inventorySelectString;
     if (!held.empty() && held == itemString) {
+        gm->Accepted();
         if (useItem) gm->useItem();
         AudioManager::PlayIfSet(trueSoundNumber);
         if (trueTextNumber != 0) gm->TextPrint(gm->message(trueTextNumber), trueTextTime);
@@ -36,6 +37,7 @@ void UseItem::onPointerClick(const eng::PointerEvent&) {
         for (Object* o : trueOffObjects) GameManager::ActiveOff(o);
         return;
     }
+    gm->Refuse();  // an item in hand that no other component here takes
     if (falseTextNumber != 0) gm->TextPrint(gm->message(falseTextNumber), falseTextTime);
     AudioManager::PlayIfSet(falseSoundNumber);
     showFailureBubbles(bubbles, selfBubble, selfBubbleImageNumber);

@@ -17,6 +17,7 @@ VIEW = "Door Lock"
 ANSWER = [3, 8, 1, 6]
 EMPTY_SOCKET = 201   # "An empty brass socket. Something round would fit in it."
 DOOR_LOCKED = 202    # "The steel door is locked. There is a keypad beside it."
+KEYPAD_WITHOUT_EYEPIECE = 682  # "The keys only beep. ..." (the empty socket needs its part first)
 
 # (number, centre): keys 1-9 in rows of three, then star (10), 0 and hash (11).
 KEYS = [(3 * r + c + 1, (700 + 140 * c, 455 + 140 * r)) for r in range(3) for c in range(3)] + \
@@ -70,7 +71,8 @@ def place(f):
                                    "sprite": sprite(art("storage", "door_lock_key_pressed.svg"), 110, 110, 5)}]})
     f.add(CELL, {"name": "Keypad", "components": [comp(
         "DoorLockButtonManager", answer=ANSWER, inputAnswer=[0] * len(ANSWER),
-        doors=[room + "/Stair Door Closed", room + "/Stair Door Open"], eyepiece=eyepiece, clearDelayTime=0.3)]})
+        doors=[room + "/Stair Door Closed", room + "/Stair Door Open"], eyepiece=eyepiece, clearDelayTime=0.3,
+        lockedTextNumber=KEYPAD_WITHOUT_EYEPIECE)]})
 
     # ---- the door in the room --------------------------------------------------
     # The shut door: a click on it, behind the stairs' own click area, says it is locked.

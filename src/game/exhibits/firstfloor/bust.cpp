@@ -25,7 +25,10 @@ void Bust::awake() { mouthClip_ = firstfloor::loadClip(mouthSFX); }
 void Bust::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition || !goldBead || shown(goldBead)) return;
-    if (gm->inventory.inventorySelectString != kGoldBead) return;
+    if (gm->inventory.inventorySelectString != kGoldBead) {
+        gm->Refuse();
+        return;
+    }
     startRoutine(OnGoldBead());
 }
 

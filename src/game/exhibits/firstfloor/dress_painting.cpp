@@ -25,7 +25,10 @@ void DressPainting::declare(eng::Fields<DressPainting>& f) {
 void DressPainting::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
-    if (needItemString.empty() || gm->inventory.inventorySelectString != needItemString) return;
+    if (needItemString.empty() || gm->inventory.inventorySelectString != needItemString) {
+        gm->Refuse();
+        return;
+    }
     GetItem();
     startRoutine(Painting());  // it plays whether or not the trade went through
 }

@@ -88,6 +88,7 @@ void VendingMachineCoinSlot::onPointerClick(const eng::PointerEvent&) {
         GameManager::ActiveOn(at(m->buttons, k + 1));
         return;
     }
+    GameManager::instance->Refuse();
 }
 
 // Return button ------------------------------------------------------------------

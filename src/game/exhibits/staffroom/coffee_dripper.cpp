@@ -34,8 +34,12 @@ void CoffeeDripper::onPointerClick(const eng::PointerEvent&) {
     } else if (held == key(2)) {
         // The grounds need the filter to sit in.
         if (shown(coffeeFilter)) OnItem(groundCoffee);
+        else gm->Refuse(refusal::kNotYet);
     } else if (held == key(3)) {
         if (shown(coffeeFilter) && shown(groundCoffee) && shown(paperCup)) startRoutine(MakeCoffee());
+        else gm->Refuse(refusal::kNotYet);
+    } else {
+        gm->Refuse();
     }
 }
 

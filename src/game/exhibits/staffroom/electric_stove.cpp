@@ -79,7 +79,11 @@ void ElectricStove::declare(eng::Fields<ElectricStove>& f) {
 
 void ElectricStove::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
-    if (!gm || gm->nowPosition != nowPosition || gm->inventory.inventorySelectString != kWater) return;
+    if (!gm || gm->nowPosition != nowPosition) return;
+    if (gm->inventory.inventorySelectString != kWater) {
+        gm->Refuse();  // the pot's own use on the stove takes its item first
+        return;
+    }
     if (!shown(waterPar)) {
         gm->TextPrint(text.at(gm->languageNumber), 3);
         return;

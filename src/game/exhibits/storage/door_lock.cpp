@@ -18,6 +18,7 @@ void DoorLockButtonManager::declare(eng::Fields<DoorLockButtonManager>& f) {
     f.add("doors", &DoorLockButtonManager::doors, eng::FieldTag::Switched);
     f.add("eyepiece", &DoorLockButtonManager::eyepiece);
     f.add("clearDelayTime", &DoorLockButtonManager::clearDelayTime);
+    f.add("lockedTextNumber", &DoorLockButtonManager::lockedTextNumber, eng::FieldTag::Message);
 }
 
 void DoorLockButtonManager::InputAnswer(int n) {
@@ -27,7 +28,7 @@ void DoorLockButtonManager::InputAnswer(int n) {
 }
 
 bool DoorLockButtonManager::ClearCheck() const {
-    if (!eyepiece || !eyepiece->activeSelf()) return false;
+    if (!EyepieceIn()) return false;
     if (inputAnswer.size() < answer.size()) return false;  // a scene fault: the window is too short
     for (size_t i = 0; i < answer.size(); ++i)
         if (answer[i] != inputAnswer[i]) return false;
@@ -83,6 +84,8 @@ void DoorLockButton::onPointerClick(const eng::PointerEvent&) {
     m->InputAnswer(buttonNumber);
     if (!m->ClearCheck()) {
         AudioManager::Play(91);
+        // Without its eyepiece the keypad takes no code at all: say so, not only beep.
+        if (!m->EyepieceIn() && m->lockedTextNumber != 0) GameManager::instance->Refuse(m->lockedTextNumber);
         return;
     }
     GameManager::ActiveOff(shadow);

@@ -8,6 +8,8 @@
 
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/object.h"
+#include "game/feedback/refusal.h"
 
 namespace game {
 
@@ -18,12 +20,14 @@ public:
     std::vector<eng::Object*> doors;  // [0] closed, [1] open
     eng::Object* eyepiece = nullptr;  // must be shown for any code to open the door
     float clearDelayTime = 0;
+    int lockedTextNumber = refusal::kLocked;  // said by a key pressed while the eyepiece is missing
 
     static void declare(eng::Fields<DoorLockButtonManager>& f);
 
     // Drops the oldest key and puts n in the last place.
     void InputAnswer(int n);
     bool ClearCheck() const;
+    bool EyepieceIn() const { return eyepiece && eyepiece->activeSelf(); }
     void StartClear();
 
 private:

@@ -24,7 +24,10 @@ void ActivePlanchette::onPointerClick(const eng::PointerEvent& e) {
     GameManager* gm = GameManager::instance;
     if (!gm || !planchette || gm->nowPosition != nowPosition) return;
     const std::string& held = gm->inventory.inventorySelectString;
-    if (held.empty() || held != itemString) return;
+    if (held.empty() || held != itemString) {
+        gm->Refuse();
+        return;
+    }
     planchette->setPosition({e.world.x, e.world.y, -2});
     eng::Vec3 l = planchette->localPosition();
     planchette->setLocalPosition({std::clamp(l.x, clampMinX, clampMaxX), std::clamp(l.y, clampMinY, clampMaxY), -2});

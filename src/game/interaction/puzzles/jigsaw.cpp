@@ -46,6 +46,7 @@ void JigsawPuzzleFrame::declare(eng::Fields<JigsawPuzzleFrame>& f) {
 void JigsawPuzzleFrame::onPointerClick(const eng::PointerEvent& e) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
+    gm->Refuse();  // lapses when one of the pieces below is the item in hand
     for (size_t i = 0; i < itemStrings.size() && i < photoPieces.size(); ++i) {
         const std::string& held = gm->inventory.inventorySelectString;
         if (held.empty() || itemStrings[i] != held || !photoPieces[i]) continue;

@@ -18,6 +18,7 @@ void LockDoorHandle::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition || !object().activeSelf()) return;
     if (gm->inventory.inventorySelectString == itemString) return;
+    gm->Refuse(refusal::kLocked);  // unless its own message says more
     if (textNumber != 0) gm->TextPrint(gm->message(textNumber), 3);
     GameManager::ColliderOff(&object());
     AudioManager::PlayIfSet(sfxNumber);
