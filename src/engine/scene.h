@@ -65,6 +65,9 @@ public:
     void endLoad();
 
     uint64_t transformEpoch() const { return transformEpoch_; }
+    // Active-flag changes of watched objects since the scene was made.
+    uint64_t watchedChanges() const { return watchedChanges_; }
+    void noteWatchedChange() { ++watchedChanges_; }
     size_t componentCount() const { return components_.size(); }
     size_t clickAreaCount() const { return clickables_.size(); }
 
@@ -109,6 +112,7 @@ private:
     Camera* camera_ = nullptr;
     Vec2 screen_{1920, 1080};
     uint64_t transformEpoch_ = 1;
+    uint64_t watchedChanges_ = 0;
     uint64_t nextObjectId_ = 1;
 
     // Pointer state.
