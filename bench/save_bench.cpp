@@ -1,5 +1,6 @@
-// The save slot of the real game: one save (snapshot, backup, atomic write)
-// and the once-a-frame autosave check on a frame where nothing changed.
+// The save slot of the real game: one save (snapshot, backup, atomic write
+// with its flushes), the part of an autosave that runs in the frame, and the
+// once-a-frame autosave check on a frame where nothing changed.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -44,6 +45,17 @@ void BM_SaveSlot(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(g.dm().SaveData(1));
 }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+// What an autosave costs the frame: the snapshot and its text (the write
+// itself runs on the slot's writer thread).
+void BM_AutosaveSnapshot(benchmark::State& state) {
+    Game g;
+    for (auto _ : state) {
+        g.dm().Save();
+        benchmark::DoNotOptimize(game::toJson(g.dm().gameData).dump());
+    }
+}
+BENCHMARK(BM_AutosaveSnapshot)->Unit(benchmark::kMicrosecond);
 
 void BM_AutosaveIdleFrame(benchmark::State& state) {
     Game g;

@@ -33,6 +33,11 @@ protected:
     nlohmann::json slot() { return nlohmann::json::parse(data.read("save1"), nullptr, false); }
     bool savedActive(int index) { return slot()["objectActive0"][size_t(index)].get<bool>(); }
     std::string shownText() { return obj("UI/Text")->text()->text(); }
+    // Frames, then the slot's writer is waited for (it writes beside the frames).
+    void frame(int n = 1) {
+        h.step(n);
+        dm().autosave.settle();
+    }
     // The game begins as after the arrival: the first save, then progress is kept.
     void begin() { ASSERT_TRUE(game::saveGame(false)); }
 
@@ -42,28 +47,28 @@ protected:
 
 TEST_F(Autosave, EachStepReachesTheSlotAndAQuietFrameWritesNothing) {
     obj("Puzzles/A1")->setActive(true);
-    h.step();
+    frame();
     EXPECT_FALSE(data.has("save1")) << "no game has begun: the title screen writes no slot";
 
     begin();
     obj("Puzzles/A1")->setActive(false);
-    h.step();
+    frame();
     EXPECT_FALSE(savedActive(1));
     obj("Puzzles/A1")->setActive(true);
     gm().ItemImageMove(obj("UI/Strip/Pic0"), 0);
     obj("UI/Strip/Pic0")->setActive(true);  // an item taken into slot 0
-    h.step();
+    frame();
     EXPECT_TRUE(savedActive(1));
     EXPECT_TRUE(slot()["itemImages"][0].get<bool>());
 
     // Nothing changed: no write (a removed slot stays removed).
     std::filesystem::remove(data.path("save1"));
-    h.step(10);
+    frame(10);
     EXPECT_FALSE(data.has("save1"));
 
     // An item moved to another slot switches nothing, and is still progress.
     gm().ItemImageMove(obj("UI/Strip/Pic0"), 6);
-    h.step();
+    frame();
     ASSERT_TRUE(data.has("save1"));
     EXPECT_EQ(slot()["itemImageX"][0], 964);
     EXPECT_EQ(shownText(), "") << "autosaves that work are silent";
@@ -91,12 +96,12 @@ TEST_F(Autosave, ASequenceIsNeverSavedHalfPlayed) {
         c.start(gm());
         flag = !flag;
         obj("Puzzles/A1")->setActive(flag);  // the sequence's first change
-        h.step(5);
+        frame(5);
         EXPECT_EQ(savedActive(1), !flag) << "the slot keeps the state before the sequence";
         game::saveOnQuit();
         EXPECT_EQ(savedActive(1), !flag) << "a quit in the sequence keeps the last quiet state";
         c.end(gm());
-        h.step();
+        frame();
         EXPECT_EQ(savedActive(1), flag) << "the end of the sequence is saved";
     }
 }
@@ -110,7 +115,7 @@ TEST_F(Autosave, AQuitWritesAChangeNoFrameHasSavedYetAndResetStopsIt) {
     dm().autosave.disarm();  // the options panel's reset deleted the slot
     std::filesystem::remove(data.path("save1"));
     obj("Puzzles/B0")->setActive(false);
-    h.step();
+    frame();
     game::saveOnQuit();
     EXPECT_FALSE(data.has("save1"));
 }
@@ -122,11 +127,11 @@ TEST_F(Autosave, AFloorChangeIsProgressAndARoomKeepsItsFloor) {
     cam.setLocalPosition({3840, -2160, -1000});  // the storage room
     begin();
     cam.setLocalPosition({7680, 0, -1000});  // up the stairs: nothing else changed
-    h.step();
+    frame();
     EXPECT_EQ(slot()["cameraPositionY"], 0);
     cam.setLocalPosition({0, -4320, -1000});  // a first-floor hall
     obj("Puzzles/A1")->setActive(true);
-    h.step();
+    frame();
     EXPECT_TRUE(savedActive(1));
     EXPECT_EQ(slot()["cameraPositionY"], 0);
 }
@@ -161,24 +166,24 @@ TEST_F(Autosave, AFailedSaveSaysSoOnceAndKeepsTheSlotThereWas) {
 
         obj("UI/Text")->text()->setText("");
         obj("Puzzles/A2")->setActive(false);
-        h.step();
+        frame();
         EXPECT_EQ(shownText(), "") << "the save point already said so";
         h.seconds(3.1);
         gm().nowPosition.clear();
         dm().autosave.arm(dm());  // a continued game whose first autosave fails
         obj("Puzzles/A0")->setActive(false);
-        h.step();
+        frame();
         EXPECT_EQ(shownText(), "Progress not saved.");
         obj("UI/Text")->text()->setText("");
-        h.step(20);
+        frame(20);
         obj("Puzzles/A0")->setActive(true);
-        h.step();
+        frame();
         EXPECT_EQ(shownText(), "") << "said once, not at every step or frame";
         EXPECT_EQ(data.read("save1"), before);
     }
     // Room on the disk again: the next step is saved, and the player hears of it.
     obj("Puzzles/A0")->setActive(false);
-    h.step();
+    frame();
     EXPECT_EQ(shownText(), "Game saved.");
     EXPECT_FALSE(savedActive(0));
     EXPECT_TRUE(savedActive(1));

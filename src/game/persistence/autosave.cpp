@@ -67,12 +67,24 @@ void Autosave::arm(DataManager& dm) {
     float y = 0;
     if (floorCameraY(dm, y)) floorY_ = y;
     savedFloorY_ = floorY_;
-    written_.clear();
+    posted_.clear();
     unwritten_.clear();
 }
 
+void Autosave::disarm() {
+    armed_ = false;
+    writer_.finish();  // a write still running would put the slot back
+}
+
+void Autosave::settle() {
+    writer_.finish();
+    collect();
+}
+
 void Autosave::afterSave(const std::string& text, bool ok) {
-    (ok ? written_ : unwritten_) = text;
+    posted_ = text;
+    if (ok) unwritten_.clear();
+    else unwritten_ = text;
     failed_ = !ok;
 }
 
@@ -98,30 +110,34 @@ std::string Autosave::snapshot(DataManager& dm) {
     return toJson(dm.gameData).dump();
 }
 
-bool Autosave::write(DataManager& dm, const std::string& text) {
+void Autosave::post(DataManager& dm, const std::string& text) {
     GameManager* gm = GameManager::instance;
-    const std::string slot = dm.filePath(gm ? gm->saveNumber : 1);
-    if (!savefiles::writeSlot(slot, text)) {
-        unwritten_ = text;
-        eng::log::warn("progress not saved: " + slot + " could not be written");
-        return false;
+    posted_ = text;
+    writer_.post(dm.filePath(gm ? gm->saveNumber : 1), text);
+}
+
+void Autosave::collect() {
+    std::optional<SlotWriter::Result> r = writer_.takeResult();
+    if (!r) return;
+    if (r->ok) {
+        unwritten_.clear();  // results come in order: this is the newest state
+    } else {
+        unwritten_ = r->text;
+        eng::log::warn("progress not saved: the save slot could not be written");
     }
-    written_ = text;
-    unwritten_.clear();
-    return true;
+    // Said once when saving stops working, and once when it works again.
+    if (r->ok != !failed_) print(r->ok ? kSavedMessage : kAutosaveFailedMessage);
+    failed_ = !r->ok;
 }
 
 void Autosave::frame(DataManager& dm) {
+    collect();
     if (!armed_) return;
     track(dm);
     if (!dirty_ || !quiet()) return;
     dirty_ = false;
     std::string text = snapshot(dm);
-    if (text == written_) return;
-    bool ok = write(dm, text);
-    // Said once when saving stops working, and once when it works again.
-    if (ok != !failed_) print(ok ? kSavedMessage : kAutosaveFailedMessage);
-    failed_ = !ok;
+    if (text != posted_) post(dm, text);
 }
 
 void Autosave::quit(DataManager& dm) {
@@ -130,16 +146,18 @@ void Autosave::quit(DataManager& dm) {
     if (dirty_ && quiet()) {
         dirty_ = false;
         std::string text = snapshot(dm);
-        if (text != written_) write(dm, text);
+        if (text != posted_) post(dm, text);
     } else if (!unwritten_.empty()) {
-        write(dm, std::string(unwritten_));
+        post(dm, unwritten_);
     }
+    settle();  // the program ends after this: the write is finished here
 }
 
 bool saveGame(bool announce) {
     GameManager* gm = GameManager::instance;
     DataManager* dm = DataManager::instance;
     if (!gm || !dm) return false;
+    dm->autosave.settle();  // one writer of the slot at a time
     bool ok = dm->SaveData(gm->saveNumber);
     dm->autosave.arm(*dm);
     dm->autosave.afterSave(toJson(dm->gameData).dump(), ok);

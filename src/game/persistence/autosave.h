@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/persistence/slot_writer.h"
+
 namespace game {
 
 class DataManager;
@@ -28,8 +30,8 @@ public:
     // A game has begun (the arrival's save, a continue): from now on progress is
     // kept. The state as it stands is taken as the one on disk.
     void arm(DataManager& dm);
-    // The slot was deleted (reset): nothing is written any more.
-    void disarm() { armed_ = false; }
+    // The slot is about to be deleted (reset): nothing is written any more.
+    void disarm();
     bool armed() const { return armed_; }
 
     // Once a frame.
@@ -38,6 +40,9 @@ public:
     // sequence, the last quiet state is (it is on disk unless its write failed).
     void quit(DataManager& dm);
 
+    // Waits for the write in hand and takes its result (before a save of
+    // its own is made, and in tests).
+    void settle();
     // A save was just written (or failed) outside the autosave: what the slot holds.
     void afterSave(const std::string& text, bool ok);
 
@@ -49,7 +54,8 @@ public:
 
 private:
     void track(DataManager& dm);
-    bool write(DataManager& dm, const std::string& text);
+    void post(DataManager& dm, const std::string& text);
+    void collect();  // a write has ended: what the slot holds, and what the player is told
     std::string snapshot(DataManager& dm);
 
     bool armed_ = false;
@@ -59,8 +65,9 @@ private:
     uint64_t seenMoves_ = 0;
     float floorY_ = 0;         // camera y of the floor the player is on
     float savedFloorY_ = 0;
-    std::string written_;      // what the slot holds (as far as this game knows)
+    std::string posted_;       // the last state handed to the writer
     std::string unwritten_;    // the last quiet state whose write failed
+    SlotWriter writer_;        // the flush to disk runs beside the frames
 };
 
 // A save the player asked for (save points) or the game makes at a fixed
