@@ -142,11 +142,12 @@ void Autosave::frame(DataManager& dm) {
 
 void Autosave::quit(DataManager& dm) {
     if (!armed_) return;
+    settle();  // what the writes in hand did, so that a failed one is tried again
     track(dm);
     if (dirty_ && quiet()) {
         dirty_ = false;
         std::string text = snapshot(dm);
-        if (text != posted_) post(dm, text);
+        if (text != posted_ || text == unwritten_) post(dm, text);
     } else if (!unwritten_.empty()) {
         post(dm, unwritten_);
     }
