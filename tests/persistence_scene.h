@@ -49,13 +49,15 @@ inline const char* kPersistenceScene = R"({"objects": [
    "components": [{"type": "SaveData", "nowPosition": "1st Floor Save"}]}
 ]})";
 
-// Three languages, message 3 "Saved." in each.
+// Three languages: message 3 "Saved." in each, and the two save failures.
 inline std::vector<game::TextClass> threeLanguages() {
     std::vector<game::TextClass> t(3);
     const char* saved[] = {"Game saved.", "저장했습니다.", "Gespeichert."};
     for (int l = 0; l < 3; ++l) {
-        t[size_t(l)].text.resize(40);
+        t[size_t(l)].text.resize(640);
         t[size_t(l)].text[3] = saved[l];
+        t[size_t(l)].text[620] = "Not saved.";
+        t[size_t(l)].text[621] = "Progress not saved.";
         t[size_t(l)].text[20] = "Photo";
         t[size_t(l)].text[21] = "Album full";
     }

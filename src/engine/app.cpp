@@ -202,6 +202,7 @@ void App::frame() {
     double step;
     if (cfg_.headless) {
         step = 1.0 / cfg_.fps;
+        if (SDL_QuitRequested()) quit_ = true;  // a signal reaches a headless run too
     } else {
         pollEvents();
         checkWindowSize();
@@ -225,6 +226,10 @@ void App::frame() {
         }
     }
     scene_->endFrame();
+    if (quit_ && !quitHandled_) {
+        quitHandled_ = true;
+        if (onQuit) onQuit(*this);
+    }
     if (reloadRequested_) {
         reloadRequested_ = false;
         loadScene();

@@ -74,6 +74,10 @@ public:
     std::function<void(App&)> afterLoad;
     // Called when the scene's objects exist, before any component wakes.
     std::function<void(App&)> beforeWake;
+    // Called once, at the end of the frame in which the program was asked to
+    // end: the game quit, the window was closed, or the system sent SIGTERM
+    // or SIGINT (SDL turns both into a quit event). The game saves here.
+    std::function<void(App&)> onQuit;
 
 private:
     void pollEvents();
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Scene> scene_;
     StringTables strings_;
     bool quit_ = false;
+    bool quitHandled_ = false;
     bool reloadRequested_ = false;
     uint64_t lastTicks_ = 0;
     double startupSeconds_ = 0;

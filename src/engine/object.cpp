@@ -25,6 +25,7 @@ std::string Object::path() const {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (watched_) scene_->noteWatchedChange();
     touchRender();
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     bool now = active && parentActive;

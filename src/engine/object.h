@@ -110,6 +110,9 @@ public:
     // Objects kept when the game scene is loaded again (top-level objects only).
     void setKeepOnReload(bool keep) { keepOnReload_ = keep; }
     bool keepOnReload() const { return keepOnReload_; }
+    // A watched object's active-flag changes are counted by its scene
+    // (Scene::watchedChanges), so a game can tell when kept state moved.
+    void setWatched(bool watched) { watched_ = watched; }
 
     // Tree.
     Object* parent() const { return parent_; }
@@ -197,6 +200,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool keepOnReload_ = false;
+    bool watched_ = false;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     Vec3 pos_{};

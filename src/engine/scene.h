@@ -76,6 +76,9 @@ public:
     void endLoad();
 
     uint64_t transformEpoch() const { return transformEpoch_; }
+    // Active-flag changes of watched objects since the scene was made.
+    uint64_t watchedChanges() const { return watchedChanges_; }
+    void noteWatchedChange() { ++watchedChanges_; }
     size_t componentCount() const { return components_.size(); }
     size_t clickAreaCount() const { return clickables_.size(); }
 
@@ -122,6 +125,7 @@ private:
     bool interfaceHidden_ = false;
     uint64_t transformEpoch_ = 1;
     uint64_t clickRevision_ = 1;
+    uint64_t watchedChanges_ = 0;
     uint64_t nextObjectId_ = 1;
 
     // Pointer state.

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/autosave.h"
 #include "game/register.h"
 
 namespace game {
@@ -24,6 +25,7 @@ bool startGame(eng::App& app, const GameOptions& o) {
         // The touch build has no desktop-store manager: it is off before anything asks for it.
         if (eng::Object* s = a.scene().find("steamManager")) s->setActive(!a.mobile());
     };
+    app.onQuit = [](eng::App&) { saveOnQuit(); };
     app.loadScene();
     return true;
 }

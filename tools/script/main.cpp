@@ -1,8 +1,10 @@
 // nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT
+// (commands: tools/script/script_runner.h)
 // nocturne-script --list-components
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/files.h"
@@ -54,12 +56,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::log::setQuiet(true);
-    eng::App app;
-    if (!game::startGame(app, opt)) {
+    auto app = std::make_unique<eng::App>();
+    if (!game::startGame(*app, opt)) {
         std::fprintf(stderr, "the game cannot start\n");
         return 1;
     }
-    script::Runner runner(app);
+    script::Runner runner(*app);
+    runner.restart = [&]() -> eng::App* {
+        app.reset();  // everything of the last run goes, as when the program ends
+        app = std::make_unique<eng::App>();
+        return game::startGame(*app, opt) ? app.get() : nullptr;
+    };
     runner.baseDir = std::filesystem::current_path().string();
     script::Result r = runner.runFile(scriptPath);
     if (!r.ok) {

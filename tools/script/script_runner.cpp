@@ -1,5 +1,8 @@
 #include "script/script_runner.h"
 
+#include <SDL.h>
+
+#include <csignal>
 #include <cmath>
 #include <sstream>
 
@@ -24,32 +27,32 @@ std::string orNone(const std::string& s) { return s.empty() ? "none" : s; }
 }  // namespace
 
 void Runner::step(int frames) {
-    for (int i = 0; i < frames; ++i) app_.frame();
+    for (int i = 0; i < frames; ++i) app_->frame();
 }
 
-void Runner::waitSeconds(double s) { step(int(std::lround(s * app_.config().fps))); }
+void Runner::waitSeconds(double s) { step(int(std::lround(s * app_->config().fps))); }
 
 Vec2 Runner::designToScreen(float x, float y) const {
-    eng::Camera* cam = app_.scene().mainCamera();
-    Vec2 screen = app_.scene().screenSize();
+    eng::Camera* cam = app_->scene().mainCamera();
+    Vec2 screen = app_->scene().screenSize();
     if (!cam) return {x, y};
     eng::Rect pv = cam->pixelViewport(screen);
     return {pv.x + x / 1920.0f * pv.w, pv.y + y / 1080.0f * pv.h};
 }
 
 bool Runner::centreOf(const std::string& path, Vec2& screen, std::string& message) const {
-    eng::Object* o = app_.scene().find(path);
-    eng::Camera* cam = app_.scene().mainCamera();
+    eng::Object* o = app_->scene().find(path);
+    eng::Camera* cam = app_->scene().mainCamera();
     if (!o) { message = "expected an object " + path + ", got none"; return false; }
     if (!o->clickArea()) { message = "expected a click area on " + path + ", got none"; return false; }
     if (!cam) { message = "expected a camera, got none"; return false; }
     Vec2 world = o->worldTransform().apply(o->clickArea()->offset);
-    screen = cam->worldToScreen(world, app_.scene().screenSize());
+    screen = cam->worldToScreen(world, app_->scene().screenSize());
     return true;
 }
 
 void Runner::clickScreen(Vec2 s) {
-    auto& in = app_.scene().input();
+    auto& in = app_->scene().input();
     in.queue({RawEvent::PointerMove, s});
     in.queue({RawEvent::PointerDown, s});
     step();
@@ -70,7 +73,7 @@ bool Runner::drag(const std::string& path, float x, float y, std::string& messag
     Vec2 from;
     if (!centreOf(path, from, message)) return false;
     Vec2 to = designToScreen(x, y);
-    auto& in = app_.scene().input();
+    auto& in = app_->scene().input();
     in.queue({RawEvent::PointerMove, from});
     in.queue({RawEvent::PointerDown, from});
     step();
@@ -87,7 +90,7 @@ bool Runner::drag(const std::string& path, float x, float y, std::string& messag
 void Runner::pressKey(int k) { pressKeys({k}); }
 
 void Runner::pressKeys(const std::vector<int>& keys) {
-    auto& in = app_.scene().input();
+    auto& in = app_->scene().input();
     for (int k : keys) in.queue({RawEvent::KeyDown, {}, k});
     step();
     for (auto k = keys.rbegin(); k != keys.rend(); ++k) in.queue({RawEvent::KeyUp, {}, *k});
@@ -100,7 +103,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
     in >> cmd;
     if (cmd.empty() || cmd[0] == '#') return true;
     game::GameManager* gm = game::GameManager::instance;
-    eng::Scene& sc = app_.scene();
+    eng::Scene& sc = app_->scene();
     if (cmd == "seed") {
         long n = 0;
         if (!(in >> n)) { msg = "expected a number after seed"; return false; }
@@ -160,7 +163,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
         in >> name;
         int k = eng::key::fromName(name);
         if (!k) { msg = "expected a key name, got " + name; return false; }
-        app_.scene().input().queue({cmd == "keydown" ? RawEvent::KeyDown : RawEvent::KeyUp, {}, k});
+        app_->scene().input().queue({cmd == "keydown" ? RawEvent::KeyDown : RawEvent::KeyUp, {}, k});
         step();
         return true;
     }
@@ -175,7 +178,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
                 if (gm->inventorys[i]->clickEnabled()) break;
                 if (!a || !a->activeInHierarchy() || !click(a->path(), msg)) continue;
                 // The arrow hides itself when its slide is over; the slots answer a frame later.
-                for (int f = 0; f < 5 * app_.config().fps && (a->activeInHierarchy() || !gm->inventorys[i]->clickEnabled()); ++f)
+                for (int f = 0; f < 5 * app_->config().fps && (a->activeInHierarchy() || !gm->inventorys[i]->clickEnabled()); ++f)
                     step();
             }
             return click(gm->inventorys[i]->path(), msg);
@@ -189,7 +192,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
         // item's English name).
         std::string id = rest(in);
         if (!gm) { msg = "expected a game hub, got none"; return false; }
-        auto& st = app_.strings();
+        auto& st = app_->strings();
         if (id.empty() || st.languageCount() == 0 || !st.hasString(0, id)) {
             msg = "expected a string key after give, got " + orNone(id);
             return false;
@@ -214,8 +217,13 @@ bool Runner::run(const std::string& line, std::string& msg) {
     if (cmd == "screenshot") {
         std::string f = rest(in);
         std::string path = baseDir.empty() || f.empty() || f[0] == '/' ? f : eng::files::join(baseDir, f);
-        if (!app_.screenshot(path)) { msg = "expected a screenshot in " + path + ", got an error"; return false; }
+        if (!app_->screenshot(path)) { msg = "expected a screenshot in " + path + ", got an error"; return false; }
         return true;
+    }
+    if (cmd == "quit") {
+        std::string how;
+        in >> how;
+        return quit(how, msg);
     }
     if (cmd == "expect") {
         std::string what;
@@ -267,6 +275,26 @@ bool Runner::run(const std::string& line, std::string& msg) {
     return false;
 }
 
+// The ways a player's game ends: the window's close button (the window
+// system's close turns into SDL's quit event) or a signal, which SDL turns
+// into the same event. The frame that sees it ends with the game's quit.
+bool Runner::quit(const std::string& how, std::string& msg) {
+    if (how == "window") {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    } else if (how == "term" || how == "int") {
+        std::raise(how == "term" ? SIGTERM : SIGINT);
+    } else {
+        msg = "expected window, term or int after quit, got " + orNone(how);
+        return false;
+    }
+    step();
+    if (app_->quitRequested()) return true;
+    msg = "expected the game to quit, got it running";
+    return false;
+}
+
 Result Runner::runText(const std::string& text) {
     std::istringstream in(text);
     std::string line;
@@ -276,6 +304,10 @@ Result Runner::runText(const std::string& text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string msg;
         if (!run(line, msg)) return {false, n, msg};
+        if (app_->quitRequested() && restart) {
+            app_ = restart();
+            if (!app_) return {false, n, "expected the game to start again, got an error"};
+        }
     }
     return {};
 }

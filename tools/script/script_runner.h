@@ -4,9 +4,14 @@
 //   show PATH | hide PATH (test set-ups only, e.g. the museum's test switch)
 //   expect view NAME|none | expect active PATH | expect inactive PATH
 //   expect item KEY | expect selected KEY|none | expect text TEXT | expect file NAME
+//   quit window|term|int (the player closes the window, or the system sends
+//   SIGTERM or SIGINT); after any command that ends the game (this one, or a
+//   click on a Quit button) the game is started again on the same app data
+//   folder, as a player starting it again would find it.
 // Blank lines and lines starting with # are skipped. X Y are points of the
 // 1920 x 1080 design frame, whatever size the run draws at (--size). Tests use the same runner as a library.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +27,7 @@ struct Result {
 
 class Runner {
 public:
-    explicit Runner(eng::App& app) : app_(app) {}
+    explicit Runner(eng::App& app) : app_(&app) {}
 
     Result runText(const std::string& text);
     Result runFile(const std::string& path);
@@ -41,9 +46,12 @@ public:
     eng::Vec2 designToScreen(float x, float y) const;
     bool centreOf(const std::string& path, eng::Vec2& screen, std::string& message) const;
     std::string baseDir;  // screenshots and files are relative to it
+    // Starts the game again after it quit (null: a quit ends nothing more).
+    std::function<eng::App*()> restart;
 
 private:
-    eng::App& app_;
+    bool quit(const std::string& how, std::string& message);
+    eng::App* app_;
 };
 
 }  // namespace script

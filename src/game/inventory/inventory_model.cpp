@@ -4,6 +4,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/persistence/autosave.h"
 
 namespace game {
 
@@ -119,6 +120,7 @@ void GameManager::RemoveItem(const std::string& itemString, Object* itemImage) {
 void GameManager::ItemImageMove(Object* itemImage, int place) {
     if (!itemImage || !validSlot(place)) return;
     itemImage->setLocalPosition(SlotPosition(place, itemImage->localPosition().z));
+    Autosave::markProgress();
 }
 
 }  // namespace game

@@ -9,5 +9,7 @@
 namespace game {
 
 const std::vector<std::string>& sequenceViews();
+// A name a sequence holds only while it runs (not a place the player stands).
+bool isTransientView(const std::string& name);
 
 }  // namespace game

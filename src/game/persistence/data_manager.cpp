@@ -44,7 +44,10 @@ void DataManager::awake() {
 void DataManager::start() {
     OptionLoad();
     sizeRecord();
+    autosave.watch(*this);
 }
+
+void DataManager::update() { autosave.frame(*this); }
 
 void DataManager::onDestroy() {
     if (instance == this) instance = nullptr;

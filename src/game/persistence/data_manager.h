@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/object.h"
+#include "game/persistence/autosave.h"
 #include "game/persistence/save_records.h"
 
 namespace game {
@@ -37,10 +38,12 @@ public:
     std::string path;  // the app data folder followed by "/"
     // The picture restored into each slot by the last load (none where empty).
     std::array<eng::Object*, 10> slotPictures{};
+    Autosave autosave;  // writes the slot after each step of progress
 
     static void declare(eng::Fields<DataManager>& f);
     void awake() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
     std::string filePath(int n) const;

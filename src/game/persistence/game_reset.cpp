@@ -30,6 +30,7 @@ void removeEntry(const std::string& p, bool folder) {
 }  // namespace
 
 void resetGame(eng::Scene& scene) {
+    if (DataManager::instance) DataManager::instance->autosave.disarm();  // nothing may write the slot back
     const std::string slot = savefiles::slotPath(1);
     if (eng::files::exists(slot)) eng::log::info("reset requested from the options panel: deleting the save slot " + slot);
     removeEntry(slot, false);

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/autosave.h"
 #include "game/persistence/data_manager.h"
 #include "game/persistence/option_tables.h"
 #include "game/persistence/options_panel.h"
@@ -18,8 +19,7 @@ void SaveData::declare(eng::Fields<SaveData>& f) {
 void SaveData::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
-    gm->TextPrint(gm->message(3), 3);
-    if (DataManager::instance) DataManager::instance->SaveData(gm->saveNumber);
+    saveGame(true);  // the message follows the result
 }
 
 void DoesSaveExist::declare(eng::Fields<DoesSaveExist>& f) {

@@ -91,6 +91,7 @@ eng::Routine GamePlay::LoadGame() {
         co_return;
     }
     gameObjectsSwitch();
+    dm->autosave.arm(*dm);  // the game on screen is the one on disk
     startRoutine(gm->FadeOut(3));
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/persistence/autosave.h"
 #include "game/persistence/data_manager.h"
 #include "game/persistence/options_panel.h"
 #include "game/startmenu/game_play.h"
@@ -80,7 +81,7 @@ eng::Routine GamePlay::NewGameFromBlack() {
 
     gm->ScreenArrowMiddle();
     gm->nowPosition.clear();
-    if (DataManager* dm = DataManager::instance) dm->SaveData(gm->saveNumber);
+    saveGame(false);  // silent unless it fails; from here on progress is kept
 }
 
 eng::Routine GamePlay::NewGameText() {
