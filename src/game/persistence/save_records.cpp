@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "engine/json_read.h"
 #include "game/persistence/option_tables.h"
@@ -97,9 +96,10 @@ constexpr const char* kSlotKeys[] = {"haveItem",      "haveItemNames", "itemImag
 bool damagedKeyName(const json& j) {
     bool missing = false, unknown = false;
     for (const char* k : kSlotKeys) missing |= !j.contains(k);
-    for (auto& [k, v] : j.items())
-        unknown |= std::find_if(std::begin(kSlotKeys), std::end(kSlotKeys), [&](const char* n) { return k == n; }) ==
-                   std::end(kSlotKeys);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        unknown |= std::none_of(std::begin(kSlotKeys), std::end(kSlotKeys), [&](const char* n) { return k == n; });
+    }
     return missing && unknown;
 }
 
