@@ -215,12 +215,11 @@ TEST_F(SaveSlot, ASlotThatCannotBeContinuedGivesWayToItsBackup) {
         EXPECT_EQ(data.read("save1.unreadable-" + std::to_string(++aside)), c.text);
         EXPECT_EQ(data.read("save1"), good);
     }
-    // Without a backup the deep slot is set aside for a new game, and the player is told.
+    // Without a backup the deep slot is set aside for a new game.
     std::filesystem::remove(data.path("save1.bak"));
     data.write("save1", deep);
     EXPECT_FALSE(dm().LoadData(1));
     EXPECT_FALSE(data.has("save1"));
-    EXPECT_EQ(gm().text->text()->text(), gm().message(DataManager::kNewGameMessage));
 }
 
 TEST_F(SaveSlot, NumbersPastEveryPlaceReadAsNoneAndTheRestLoads) {

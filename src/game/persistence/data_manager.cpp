@@ -134,7 +134,6 @@ bool DataManager::SetAsideAndLoadBackup(const std::string& slot) {
         return true;
     }
     eng::log::info("save slot " + slot + " and its backup unreadable; slot moved to " + aside + ", new game");
-    if (gm && !aside.empty()) gm->TextPrint(gm->message(kNewGameMessage), 5);
     return false;
 }
 

@@ -56,7 +56,7 @@ public:
     // backup cannot be continued either: the caller starts a new game.
     bool SetAsideAndLoadBackup(const std::string& slot);
     static constexpr int kBackupLoadedMessage = 760;  // "continues from the save before"
-    static constexpr int kNewGameMessage = 761;       // "could not be read; a new game"
+    static constexpr int kNewGameMessage = 761;       // "could not be read; a new game" (the title's Play says it)
     bool SaveOptionData();
     void LoadOptionData();
     void OptionLoad();
