@@ -4,6 +4,9 @@
 #include "test_paths.h"
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -84,6 +87,24 @@ TEST(AlbumCapture, APhotoIsAPngOfTheViewWithoutTheHiddenInterface) {
     EXPECT_EQ(app.scene().find("Main Camera/HUD/Label")->text()->color().a, 1);
 
     if (const char* keep = std::getenv("NOCTURNE_KEEP_PHOTO")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+
+    // A disk that takes no more (here a file size limit: every write past 64
+    // bytes fails) gives no photo, no entry, no empty file, and says so.
+    game::GameManager::instance->textArr[0].text.resize(800);
+    game::GameManager::instance->textArr[0].text[game::ScreenshotAlbumManager::kPhotoNotSavedMessage] = "Not saved";
+    rlimit keepLimit{};
+    getrlimit(RLIMIT_FSIZE, &keepLimit);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit full = keepLimit;
+    full.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    album->Capture();
+    for (int i = 0; i < 60 && album->isFlashPlaying; ++i) app.frame();
+    setrlimit(RLIMIT_FSIZE, &keepLimit);
+    EXPECT_EQ(album->photoCount(), 1);
+    EXPECT_EQ(nlohmann::json::parse(data.read("Album/album.json"))["files"].size(), 1u);
+    EXPECT_EQ(app.scene().find("Main Camera/Message")->text()->text(), "Not saved");
+    EXPECT_EQ(eng::files::listFiles(data.path("Album")).size(), 2u) << "the first photo and the index, nothing else";
 }
 
 // The museum's own interface, with no list of it: the arrows shown and the

@@ -57,13 +57,52 @@ TEST_F(Album, PhotoNamesFollowThePatternAndNothingElse) {
     for (auto& c : cases) EXPECT_EQ(game::isPhotoName(c.name), c.photo) << c.name;
 }
 
-TEST_F(Album, AnIndexThatDoesNotParseIsAnEmptyAlbumAndThePhotosStayOnDisk) {
-    test::writePhoto(data, photoName(0));
-    data.write("Album/album.json", "{\"files\": [\"shot_2024");
+// A damaged index is kept aside and the album is made again from the
+// photos in the folder, oldest first, their drawings still beside them.
+TEST_F(Album, ADamagedIndexIsKeptAsideAndTheAlbumRebuiltFromItsPhotos) {
+    const std::string deep = "{\"files\":" + std::string(10000, '[') + std::string(10000, ']') + "}";
+    for (const std::string& damaged : {std::string("{\"files\": [\"shot_2024"), std::string(""), deep}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
+        std::filesystem::remove_all(data.path("Album"));
+        for (int i : {2, 0, 1}) test::writePhoto(data, photoName(i), uint8_t(10 + i));
+        test::writePhoto(data, "shot_20240101_120000000_2.png", 40);  // a second photo of photo 0's millisecond
+        data.write("Album/" + game::drawFileName(photoName(1)), "layer");
+        data.write("Album/notes.png", "mine");
+        data.write("Album/album.json", damaged);
+        test::AlbumScene fresh;  // a new start of the game for each index
+        fresh.load();
+        EXPECT_EQ(index(), (std::vector<std::string>{photoName(0), "shot_20240101_120000000_2.png", photoName(1),
+                                                     photoName(2)}));
+        EXPECT_EQ(data.read("Album/album.json.unreadable-1"), damaged);
+        fresh.album->OpenAlbum();
+        fresh.album->NextPhoto();
+        fresh.album->NextPhoto();
+        EXPECT_EQ(fresh.album->shownPhoto().pixels[0], 11);
+        fresh.h.click("Album Panel/Delete");
+        EXPECT_FALSE(data.has("Album/" + game::drawFileName(photoName(1)))) << "the layer belonged to it";
+        EXPECT_TRUE(data.has("Album/notes.png"));
+    }
+}
+
+TEST_F(Album, ARebuiltAlbumHoldsAtMostItsCapacityAndTheRestStayOnDisk) {
+    for (int i = 0; i < 22; ++i) test::writePhoto(data, photoName(i));
     s.load();
-    EXPECT_EQ(s.album->photoCount(), 0);
-    EXPECT_TRUE(data.has("Album/" + photoName(0)));
-    EXPECT_TRUE(index().empty()) << "replaced by a readable index";
+    EXPECT_EQ(s.album->photoCount(), 20);
+    EXPECT_EQ(index().front(), photoName(0));
+    EXPECT_EQ(index().back(), photoName(19));
+    EXPECT_TRUE(data.has("Album/" + photoName(21)));
+}
+
+TEST_F(Album, StartingRemovesOnlyTheAlbumsOwnTemporaryFiles) {
+    test::writeAlbum(data, 1);
+    for (const char* f : {"album.json.tmp12", "shot_20240101_120000000.png.tmp3", "shot_20240101_120000000_draw.png.tmp9",
+                          "notes.txt.tmp4", "album.json.tmpx"})
+        data.write(std::string("Album/") + f, "x");
+    s.load();
+    EXPECT_EQ(eng::files::listFiles(data.path("Album")).size(), 4u);
+    EXPECT_TRUE(data.has("Album/notes.txt.tmp4"));
+    EXPECT_TRUE(data.has("Album/album.json.tmpx"));
+    EXPECT_EQ(index(), (std::vector<std::string>{photoName(0)}));
 }
 
 TEST_F(Album, AFullAlbumRefusesThePhotoWithItsMessageAndNoShutter) {

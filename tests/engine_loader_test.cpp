@@ -240,4 +240,54 @@ TEST_F(SceneLoaderFiles, AFileIncludingItselfIsReportedNotLoadedForever) {
     }
 }
 
+// A scene nested far past anything the game builds is refused whole, before
+// it is built; numbers past any place or count are faults of their field.
+TEST(SceneLoader, DeepNestingAndHugeNumbersAreFaultsNotCrashes) {
+    std::string deep;
+    for (int i = 0; i < 3000; ++i) deep += R"({"name": "n", "children": [)";
+    deep += R"({"name": "leaf"})";
+    for (int i = 0; i < 3000; ++i) deep += "]}";
+    eng::Scene s;
+    eng::LoadResult r = load(s, R"({"objects": [)" + deep + "]}");
+    ASSERT_EQ(r.issues.size(), 1u);
+    EXPECT_NE(r.issues[0].describe().find("nests deeper than"), std::string::npos);
+    EXPECT_EQ(s.root().childCount(), 0u);
+
+    eng::Scene t;
+    r = load(t, room(R"({"name": "Big", "pos": [1e39, 0, 0], "components": [{"type": "TestFields", "count": 1e12,
+        "speed": 1e308, "size": [1, -1e39], "steps": [1, 99999999999]}]})"));
+    std::vector<std::string> fields;
+    for (auto& i : r.issues) fields.push_back(i.field);
+    EXPECT_EQ(fields, (std::vector<std::string>{"pos", "TestFields.count", "TestFields.size", "TestFields.speed",
+                                                "TestFields.steps"}));
+    const TestFields* f = t.find("Room/Big")->get<TestFields>();
+    EXPECT_EQ(f->count, 7);
+    EXPECT_EQ(f->speed, 1.5f);
+    EXPECT_EQ(t.find("Room/Big")->localPosition().x, 0);
+    EXPECT_NE(t.find("Room/After"), nullptr);
+}
+
+TEST(SceneLoader, AnObjectsPathIsMadeWithoutRecursion) {
+    eng::Scene s;
+    Object* o = nullptr;
+    for (int i = 0; i < 5000; ++i) o = &s.create("n", o);
+    EXPECT_EQ(o->path().size(), 5000u * 2 - 1);
+    EXPECT_EQ(o->path().substr(0, 4), "n/n/");
+}
+
+TEST(LanguageTable, OnlyPlainMessageNumbersAreTakenAndAnOddNameDoesNotStopTheTable) {
+    eng::LanguageTable t;
+    t.code = "xx";
+    std::vector<std::string> faults;
+    ASSERT_TRUE(eng::parseLanguage(R"({"name": 5, "messages": {"3": "three", "99999999": "far", "-1": "minus",
+        "1e3": "exp", " 4": "space", "7": 7}, "strings": {"a": "A"}})",
+                                   t, [&](const std::string& m) { faults.push_back(m); }));
+    EXPECT_EQ(t.name, "xx");
+    EXPECT_EQ(t.messages, (std::map<int, std::string>{{3, "three"}}));
+    EXPECT_EQ(t.strings.at("a"), "A");
+    EXPECT_EQ(faults.size(), 5u);
+    const std::string deep = R"({"messages":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    EXPECT_FALSE(eng::parseLanguage(deep, t, [](const std::string&) {}));
+}
+
 }  // namespace

@@ -135,12 +135,28 @@ TEST_F(Options, StoredValuesOutOfRangeAreBroughtIntoRangeOrIgnored) {
     EXPECT_EQ(game::AudioManager::instance->mixerLevel("MasterVolume"), -80);
 }
 
+TEST_F(Options, HugeNumbersInTheOptionFileAreIgnoredBeforeAnyConversion) {
+    gm().languageNumber = 1;
+    data.write("save0", R"({"languageNumber":1e39,"resolutionPosX":1e308,"masterVolume":-1e39,"bgmVolume":1e39,)"
+                        R"("effectVolume":-3.5})");
+    dm().LoadOptionData();
+    EXPECT_EQ(gm().languageNumber, 1) << "no language has that number";
+    EXPECT_EQ(game::lastResolutionRequest().count, 0);
+    EXPECT_EQ(game::sliderValue(obj("Options/Master")), 0);
+    EXPECT_EQ(game::sliderValue(obj("Options/Music")), 0);
+    EXPECT_EQ(game::sliderValue(obj("Options/Effects")), -3.5f);
+}
+
 TEST_F(Options, AnOptionFileThatDoesNotParseGivesTheDefaults) {
     gm().languageNumber = 2;
     game::setSliderValue(obj("Options/Music"), -7);
-    for (const char* fixture : {"persistence/save0_truncated.json", "persistence/save1_garbage.bin"}) {
+    const std::string deep = R"({"languageNumber":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    data.write("deep", deep);
+    for (const char* fixture : {"persistence/save0_truncated.json", "persistence/save1_garbage.bin", "deep"}) {
         SCOPED_TRACE(fixture);
-        data.copyFixture(fixture, "save0");
+        if (std::string(fixture) == "deep") std::filesystem::copy_file(data.path("deep"), data.path("save0"),
+                                                                       std::filesystem::copy_options::overwrite_existing);
+        else data.copyFixture(fixture, "save0");
         dm().LoadOptionData();
         EXPECT_EQ(gm().languageNumber, 0);
         EXPECT_EQ(game::sliderValue(obj("Options/Music")), 0);

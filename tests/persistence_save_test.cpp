@@ -1,6 +1,8 @@
 // The save slot: what a save writes, what a load restores, the camera rows
 // a save returns to, saves from older and newer builds, the backup of the
 // last good slot and what happens to a slot that does not read.
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/camera.h"
@@ -105,10 +107,12 @@ TEST_F(SaveSlot, EveryCameraRowOfTheLoadTable) {
         {4320, true, 7680},  {4820, false, 0},    {6480, false, 0},  {8640, true, 0},
         {9140, false, 0},    {-4320, false, 0},
     };
+    // A row no save returns to would leave the player on the title screen
+    // under the interface: such a slot cannot be continued and is set aside.
     for (const Case& c : cases) {
         camera().setLocalPosition({1234, 567, -10});
         data.write("save1", R"({"haveItem":[],"cameraPositionY":)" + std::to_string(c.y) + "}");
-        ASSERT_TRUE(dm().LoadData(1));
+        EXPECT_EQ(dm().LoadData(1), c.moves) << "stored y " << c.y;
         eng::Vec3 want = c.moves ? eng::Vec3{c.x, c.y, -1000} : eng::Vec3{1234, 567, -10};
         EXPECT_EQ(camera().localPosition(), want) << "stored y " << c.y;
     }
@@ -157,24 +161,90 @@ TEST_F(SaveSlot, ReplacingTheSlotKeepsThePreviousGoodOneAsBackup) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file left";
 }
 
-TEST_F(SaveSlot, AnUnreadableSlotLoadsItsBackupAndIsNeitherDeletedNorOverwritten) {
+TEST_F(SaveSlot, AnUnreadableSlotIsSetAsideAndItsBackupLoadedAndPutBack) {
     gm().inventory.haveItem[2] = "Lamp Oil";
     ASSERT_TRUE(dm().SaveData(1));
     ASSERT_TRUE(dm().SaveData(1));  // the backup now holds the lamp oil too
+    const std::string backup = data.read("save1.bak");
     data.copyFixture("persistence/save1_garbage.bin", "save1");
     const std::string garbage = data.read("save1");
     gm().inventory.haveItem[2] = "";
 
     ASSERT_TRUE(dm().LoadData(1));
     EXPECT_EQ(gm().inventory.haveItem[2], "Lamp Oil");
-    EXPECT_EQ(data.read("save1"), garbage) << "the unreadable slot is left as it was";
+    EXPECT_EQ(data.read("save1.unreadable-1"), garbage) << "kept aside, never deleted";
+    EXPECT_EQ(data.read("save1"), backup) << "the next start continues too";
     EXPECT_TRUE(test::AppDataFolder::logged("its backup was loaded"));
+    EXPECT_EQ(gm().text->text()->text(), gm().message(DataManager::kBackupLoadedMessage));
 
-    // The next save moves the unreadable file aside and keeps the good backup.
-    const std::string backup = data.read("save1.bak");
+    // The next save keeps the good backup.
     ASSERT_TRUE(dm().SaveData(1));
-    EXPECT_EQ(data.read("save1.unreadable-1"), garbage);
     EXPECT_EQ(data.read("save1.bak"), backup);
+    EXPECT_EQ(data.read("save1.unreadable-1"), garbage);
+}
+
+// Slots that parse but hold nothing to continue from, or are damaged in
+// ways that once crashed the game, all give way to the backup.
+TEST_F(SaveSlot, ASlotThatCannotBeContinuedGivesWayToItsBackup) {
+    const std::string deep = R"({"haveItem":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty record", "{}"},
+        {"flipped bit in haveItem", R"({"haveIteu":["Key"],"cameraPositionY":0})"},
+        {"flipped bit in the camera row", R"({"haveItem":["Key"],"cameraPositionX":0})"},
+        {"flipped bit in a list name",
+         R"({"haveItem":[],"haveItemNames":[],"itemImages":[],"itemImageX":[],"itemImageY":[],"objectActive0":[],)"
+         R"("objectActive1":[],"objectActivm2":[],"objectActive3":[],"cameraPositionY":0})"},
+        {"camera row no save returns to", R"({"haveItem":[],"cameraPositionY":6480})"},
+        {"camera row out of every range", R"({"haveItem":[],"cameraPositionY":1e39})"},
+        {"5000 levels deep", deep},
+    };
+    gm().inventory.haveItem[4] = "Rose";
+    ASSERT_TRUE(dm().SaveData(1));
+    ASSERT_TRUE(dm().SaveData(1));
+    const std::string good = data.read("save1.bak");
+    int aside = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data.write("save1", c.text);
+        gm().inventory.haveItem[4] = "";
+        ASSERT_TRUE(dm().LoadData(1));
+        EXPECT_EQ(gm().inventory.haveItem[4], "Rose");
+        EXPECT_EQ(data.read("save1.unreadable-" + std::to_string(++aside)), c.text);
+        EXPECT_EQ(data.read("save1"), good);
+    }
+    // Without a backup the deep slot is set aside for a new game.
+    std::filesystem::remove(data.path("save1.bak"));
+    data.write("save1", deep);
+    EXPECT_FALSE(dm().LoadData(1));
+    EXPECT_FALSE(data.has("save1"));
+}
+
+TEST_F(SaveSlot, NumbersPastEveryPlaceReadAsNoneAndTheRestLoads) {
+    // 1e39 is past a float, 1e308 past the strip; neither may reach a conversion.
+    data.write("save1", R"({"haveItem":["Key","","","","","","","","",""],"itemImages":[true,true],)"
+                        R"("itemImageX":[1e308,0],"itemImageY":[1e39,-1e39],"cameraPositionY":0})");
+    ASSERT_TRUE(dm().LoadData(1));
+    EXPECT_EQ(gm().inventory.haveItem[0], "Key");
+    EXPECT_EQ(obj("UI/Strip/Pic0")->localPosition().x, 0);
+    EXPECT_EQ(obj("UI/Strip/Pic0")->localPosition().y, 0);
+    EXPECT_EQ(obj("UI/Strip/Pic1")->localPosition().y, 0);
+    EXPECT_EQ(dm().slotPictures[1], obj("UI/Strip/Pic1")) << "y 0 reads as the strip's second place";
+    EXPECT_EQ(game::pictureSlot(0, std::numeric_limits<float>::quiet_NaN()), -1);
+    EXPECT_EQ(game::pictureSlot(0, std::numeric_limits<float>::infinity()), -1);
+}
+
+TEST_F(SaveSlot, StartingRemovesOnlyTheTemporaryFilesOfCutShortSaves) {
+    for (const char* f : {"save1.tmp123", "save1.bak.tmp45", "save0.tmp999999", "notes.tmp1", "save1.tmp", "save1.tmp1234567"})
+        data.write(f, "x");
+    data.write("elsewhere/save1.tmp3", "mine");
+    std::filesystem::create_symlink(data.path("elsewhere/save1.tmp3"), data.path("save1.tmp77"));
+    restart();
+    for (const char* gone : {"save1.tmp123", "save1.bak.tmp45", "save0.tmp999999"}) EXPECT_FALSE(data.has(gone)) << gone;
+    for (const char* kept : {"notes.tmp1", "save1.tmp", "save1.tmp1234567", "save1.tmp77", "elsewhere/save1.tmp3"})
+        EXPECT_TRUE(data.has(kept)) << kept;
 }
 
 TEST_F(SaveSlot, AnUnreadableSlotWithoutABackupIsMovedAsideForANewGame) {

@@ -235,9 +235,12 @@ TEST_F(PlayButton, AnUnreadableSlotIsKeptAsideAndTheNewGameRuns) {
     rec.run(2.1);
     EXPECT_EQ(data.read("save1.unreadable-1"), "{\"haveItem\": [\"Key\", ") << "never deleted";
     EXPECT_FALSE(data.has("save1"));
+    EXPECT_EQ(middleText(), gm().message(game::DataManager::kNewGameMessage)) << "the player is told, under black";
+    rec.run(4.5);
     EXPECT_EQ(cam(), (eng::Vec3{3840, -2160, -10})) << "the new game, already under black";
     rec.run(90, [&] { return savedFresh(); });
-    EXPECT_EQ(rec.captions().size(), 8u);
+    ASSERT_EQ(rec.captions().size(), 9u);
+    EXPECT_EQ(rec.captions()[0], gm().message(game::DataManager::kNewGameMessage));
     EXPECT_EQ(nlohmann::json::parse(data.read("save1")).at("cameraPositionY"), -2160);
     EXPECT_EQ(data.read("save1.unreadable-1"), "{\"haveItem\": [\"Key\", ");
 }

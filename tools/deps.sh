@@ -6,6 +6,7 @@ PKGS=(cmake g++ make pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       libicu-dev
       nlohmann-json3-dev libgtest-dev libbenchmark-dev
+      clang-14 libfuzzer-14-dev
       fonts-noto-core fonts-noto-cjk fonts-tlwg-loma-ttf python3)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
 # an optimised build, once built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. All runs are headless.
+# UndefinedBehaviorSanitizer. All runs are headless. Last, a short run of
+# the file loaders' fuzzers (tools/fuzz.sh runs them for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -16,3 +17,4 @@ cmake --build build-asan -j"$jobs"
 # whole run; leaks are not what this pass looks for.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+bash tools/fuzz.sh --runs 1000

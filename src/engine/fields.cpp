@@ -1,5 +1,6 @@
 #include "engine/fields.h"
 
+#include "engine/json_read.h"
 #include "engine/strings.h"
 
 namespace eng {
@@ -31,21 +32,31 @@ bool parseValue(const json& j, bool& v, LoadContext&, std::string& err) {
     return true;
 }
 
+namespace {
+// The game's scenes use numbers up to a few ten thousands (positions of the
+// floors); a scene value past these is a fault, not a place or a count.
+constexpr double kSceneNumber = 1e7;
+constexpr long long kSceneWhole = 1000000000;
+const char* kOutOfRange = "expected a number between -10000000 and 10000000";
+}  // namespace
+
 bool parseValue(const json& j, int& v, LoadContext&, std::string& err) {
     if (!j.is_number_integer()) { err = "expected a whole number"; return false; }
-    v = j.get<int>();
+    long long n = 0;
+    if (!jsonread::wholeNumber(j, -kSceneWhole, kSceneWhole, n)) { err = "whole number out of range"; return false; }
+    v = int(n);
     return true;
 }
 
 bool parseValue(const json& j, float& v, LoadContext&, std::string& err) {
     if (!j.is_number()) { err = "expected a number"; return false; }
-    v = j.get<float>();
+    if (!jsonread::number(j, -kSceneNumber, kSceneNumber, v)) { err = kOutOfRange; return false; }
     return true;
 }
 
 bool parseValue(const json& j, double& v, LoadContext&, std::string& err) {
     if (!j.is_number()) { err = "expected a number"; return false; }
-    v = j.get<double>();
+    if (!jsonread::number(j, -kSceneNumber, kSceneNumber, v)) { err = kOutOfRange; return false; }
     return true;
 }
 
@@ -65,7 +76,7 @@ bool parseFloats(const json& j, float* out, size_t minN, size_t maxN, std::strin
     }
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) { err = "expected numbers"; return false; }
-        out[i] = j[i].get<float>();
+        if (!jsonread::number(j[i], -kSceneNumber, kSceneNumber, out[i])) { err = kOutOfRange; return false; }
     }
     return true;
 }

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace eng::files {
 
 namespace {
+constexpr const char* kTemporary = ".tmp";  // + up to six digits
 std::string g_appDataOverride;
 std::string g_assetsOverride;
 
@@ -24,7 +25,7 @@ bool writeAtomic(const std::string& path, const char* data, size_t size) {
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
     std::random_device rd;
-    std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000);
+    std::string tmp = path + kTemporary + std::to_string(rd() % 1000000);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t done = 0;
@@ -74,6 +75,16 @@ bool removeDirectory(const std::string& path) {
     return !ec;
 }
 
+std::vector<std::string> listFiles(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code sec;
+        if (fs::is_regular_file(it->symlink_status(sec)) && !sec) out.push_back(it->path().filename().string());
+    }
+    return out;
+}
+
 bool readText(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -96,6 +107,20 @@ bool writeTextAtomic(const std::string& path, const std::string& text) {
 
 bool writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     return writeAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+int removeStaleTemporaries(const std::string& dir, const std::function<bool(const std::string& name)>& ours) {
+    int removed = 0;
+    const std::string mark = kTemporary;
+    for (const std::string& name : listFiles(dir)) {
+        const size_t at = name.rfind(mark);
+        if (at == std::string::npos || at == 0) continue;
+        const std::string digits = name.substr(at + mark.size());
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code ec;
+        if (ours(name.substr(0, at)) && fs::remove(fs::path(dir) / name, ec)) ++removed;
+    }
+    return removed;
 }
 
 std::string appDataDir() {

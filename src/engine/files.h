@@ -1,6 +1,7 @@
 // Files: the app data folder, whole-file reads and atomic writes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,19 @@ bool directoryExists(const std::string& path);
 bool createDirectories(const std::string& path);
 bool remove(const std::string& path);          // a file
 bool removeDirectory(const std::string& path); // with its contents, not following links
+// The names of the plain files in a folder (not below it; no links).
+std::vector<std::string> listFiles(const std::string& dir);
 bool readText(const std::string& path, std::string& out);
 bool readBytes(const std::string& path, std::vector<uint8_t>& out);
 // Writes to a temporary file in the same folder, flushes it to disk and
 // renames it over the target, so a crash leaves either the old or the new file.
 bool writeTextAtomic(const std::string& path, const std::string& text);
 bool writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// A write cut short (the game killed mid-save) leaves its temporary file,
+// "NAME.tmpDIGITS". Removes those in `dir` (not below it) whose NAME
+// `ours` accepts; only plain files, never a link or what it points to.
+// Returns how many went.
+int removeStaleTemporaries(const std::string& dir, const std::function<bool(const std::string& name)>& ours);
 
 // The game's folder for saves, options and the album: $XDG_DATA_HOME/Nocturne
 // (~/.local/share/Nocturne). setAppDataOverride() points it elsewhere (tests, the script driver).

@@ -238,17 +238,63 @@ SDL_Surface* surfaceFromImage(const Image& img) {
     return s;
 }
 
+namespace {
+// An SDL stream that writes into a byte vector, so the encoder's output is
+// ours to check before any of it reaches the disk.
+struct MemoryOut {
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+};
+MemoryOut& memoryOf(SDL_RWops* rw) { return *static_cast<MemoryOut*>(rw->hidden.unknown.data1); }
+
+SDL_RWops* memoryWriter(MemoryOut& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return Sint64(memoryOf(c).bytes.size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 off, int whence) -> Sint64 {
+        MemoryOut& m = memoryOf(c);
+        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(m.at) : Sint64(m.bytes.size());
+        if (base + off < 0) return -1;
+        m.at = size_t(base + off);
+        return Sint64(m.at);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        MemoryOut& m = memoryOf(c);
+        const size_t len = size * n;
+        if (m.bytes.size() < m.at + len) m.bytes.resize(m.at + len);
+        std::memcpy(m.bytes.data() + m.at, p, len);
+        m.at += len;
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int { SDL_FreeRW(c); return 0; };
+    return rw;
+}
+
+// The encoded picture decodes back to the same size: the encoder finished.
+bool decodesAs(const std::vector<uint8_t>& png, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
+    SDL_Surface* s = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    const bool ok = s && s->w == w && s->h == h;
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+}  // namespace
+
 bool savePng(const std::string& path, const Image& img) {
     SDL_Surface* s = surfaceFromImage(img);
     if (!s) return false;
-    std::string tmp = path + ".tmp.png";
-    bool ok = IMG_SavePNG(s, tmp.c_str()) == 0;
+    MemoryOut out;
+    SDL_RWops* rw = memoryWriter(out);
+    bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
+    if (rw) SDL_RWclose(rw);
     SDL_FreeSurface(s);
-    if (!ok) { files::remove(tmp); return false; }
-    std::vector<uint8_t> bytes;
-    ok = files::readBytes(tmp, bytes) && files::writeBytesAtomic(path, bytes);
-    files::remove(tmp);
-    return ok;
+    // Every write of the file itself is checked (a full disk fails here,
+    // leaving the old file or none, never an empty picture).
+    return ok && !out.bytes.empty() && decodesAs(out.bytes, img.width, img.height) &&
+           files::writeBytesAtomic(path, out.bytes);
 }
 
 bool loadPng(const std::string& path, Image& img, int want) {

@@ -17,9 +17,15 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 Object::~Object() = default;
 
 std::string Object::path() const {
-    if (!parent_) return "";
-    std::string up = parent_->path();
-    return up.empty() ? name_ : up + "/" + name_;
+    // Names from here up to (not including) the scene root, joined top first.
+    std::vector<const std::string*> names;
+    for (const Object* o = this; o->parent_; o = o->parent_) names.push_back(&o->name_);
+    std::string p;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!p.empty()) p += '/';
+        p += **it;
+    }
+    return p;
 }
 
 void Object::setActive(bool active) {

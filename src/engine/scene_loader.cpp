@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/files.h"
+#include "engine/json_read.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/strings.h"
@@ -14,6 +15,11 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
+
+// The game's own scenes nest 16 levels (objects in children lists); a file
+// four times as deep is damage, refused before it is built.
+constexpr int kSceneNesting = 64;
+constexpr size_t kIncludeDepth = 16;
 
 struct Loader {
     Scene& scene;
@@ -43,6 +49,7 @@ struct Loader {
                                .lexically_normal()
                                .string();  // "rooms/../main.json" is main.json
         if (std::find(stack.begin(), stack.end(), path) != stack.end()) { issue(file, "", "include", "includes itself"); return; }
+        if (stack.size() >= kIncludeDepth) { issue(file, "", "include", "includes nest too deep"); return; }
         if (visiting.count(path)) { issue(file, "", "include", "is included more than once; loaded once"); return; }
         visiting.insert(path);
         stack.push_back(path);
@@ -59,8 +66,11 @@ struct Loader {
 
     void loadText(const std::string& file, const std::string& text) {
         result.files.push_back(file);
-        json j = json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) { issue(file, "", "", "is not a JSON object"); return; }
+        json j = jsonread::parse(text, kSceneNesting);
+        if (j.is_discarded() || !j.is_object()) {
+            issue(file, "", "", "is not a JSON object (or nests deeper than " + std::to_string(kSceneNesting) + " levels)");
+            return;
+        }
         for (auto& [k, v] : j.items())
             if (k != "objects" && k != "include" && k != "comment") issue(file, "", k, "unknown key");
         std::string dir = std::filesystem::path(file).parent_path().string();

@@ -3,8 +3,45 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/json_read.h"
 
 namespace eng {
+
+namespace {
+// A language file is an object of two flat tables.
+constexpr int kLanguageNesting = 4;
+constexpr int kLastMessage = 99999;
+
+// "17" is message 17; anything else (signs, spaces, "1e3", past the last) is not a number.
+bool messageNumber(const std::string& k, int& n) {
+    if (k.empty() || k.size() > 5 || k.find_first_not_of("0123456789") != std::string::npos) return false;
+    n = std::stoi(k);
+    return n <= kLastMessage;
+}
+}  // namespace
+
+bool parseLanguage(const std::string& text, LanguageTable& t, const std::function<void(const std::string&)>& fail) {
+    nlohmann::json j = jsonread::parse(text, kLanguageNesting);
+    if (!j.is_object()) {
+        fail("cannot be read as JSON");
+        return false;
+    }
+    if (auto it = j.find("name"); it != j.end() && it->is_string()) t.name = it->get<std::string>();
+    else t.name = t.code;
+    if (auto it = j.find("messages"); it != j.end() && it->is_object()) {
+        for (auto& [k, v] : it->items()) {
+            int n = 0;
+            if (!messageNumber(k, n)) fail("message key '" + k + "' is not a number from 0 to " + std::to_string(kLastMessage));
+            else if (!v.is_string()) fail("message " + k + " is not a string");
+            else t.messages[n] = v.get<std::string>();
+        }
+    }
+    if (auto it = j.find("strings"); it != j.end() && it->is_object()) {
+        for (auto& [k, v] : it->items())
+            if (v.is_string()) t.strings[k] = v.get<std::string>();
+    }
+    return true;
+}
 
 bool StringTables::load(const std::string& dir, std::vector<std::string>* errors) {
     languages_.clear();
@@ -14,8 +51,8 @@ bool StringTables::load(const std::string& dir, std::vector<std::string>* errors
         fail(dir + "/languages.json: cannot be read");
         return false;
     }
-    nlohmann::json list = nlohmann::json::parse(listText, nullptr, false);
-    if (!list.is_object() || !list["order"].is_array()) {
+    nlohmann::json list = jsonread::parse(listText, kLanguageNesting);
+    if (!list.is_object() || !list.contains("order") || !list["order"].is_array()) {
         fail(dir + "/languages.json: expected {\"order\": [codes]}");
         return false;
     }
@@ -24,27 +61,12 @@ bool StringTables::load(const std::string& dir, std::vector<std::string>* errors
         LanguageTable t;
         t.code = code.is_string() ? code.get<std::string>() : "";
         std::string path = files::join(dir, t.code + ".json"), text;
-        nlohmann::json j;
-        if (files::readText(path, text)) j = nlohmann::json::parse(text, nullptr, false);
-        if (!j.is_object()) {
-            fail(path + ": cannot be read as JSON");
+        auto failHere = [&](const std::string& m) { fail(path + ": " + m); };
+        if (!files::readText(path, text)) {
+            failHere("cannot be read as JSON");
             ok = false;
-        } else {
-            t.name = j.value("name", t.code);
-            if (j.contains("messages") && j["messages"].is_object()) {
-                for (auto& [k, v] : j["messages"].items()) {
-                    try {
-                        if (v.is_string()) t.messages[std::stoi(k)] = v.get<std::string>();
-                        else fail(path + ": message " + k + " is not a string");
-                    } catch (...) {
-                        fail(path + ": message key '" + k + "' is not a number");
-                    }
-                }
-            }
-            if (j.contains("strings") && j["strings"].is_object()) {
-                for (auto& [k, v] : j["strings"].items())
-                    if (v.is_string()) t.strings[k] = v.get<std::string>();
-            }
+        } else if (!parseLanguage(text, t, failHere)) {
+            ok = false;
         }
         languages_.push_back(std::move(t));
     }

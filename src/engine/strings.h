@@ -1,6 +1,7 @@
 // The game's text in every language: numbered messages and named strings,
 // one file per language under lang/ so a translator works on one file.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ struct LanguageTable {
     std::map<int, std::string> messages;
     std::map<std::string, std::string> strings;
 };
+
+// Fills one language's table from its file's text (t.code set by the
+// caller); faults go to `fail`. False when the text is no JSON object.
+bool parseLanguage(const std::string& text, LanguageTable& t, const std::function<void(const std::string&)>& fail);
 
 class StringTables {
 public:

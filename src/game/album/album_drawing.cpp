@@ -55,7 +55,10 @@ void ScreenshotAlbumManager::CloseZoom() {
 bool ScreenshotAlbumManager::SaveZoomDraw() {
     if (!drawOpen_ || currentShotFileName.empty()) return false;
     bool ok = eng::savePng(GetDrawFilePath(currentShotFileName), drawTexture_);
-    if (!ok) eng::log::warn("drawing of " + currentShotFileName + " could not be written");
+    if (!ok) {
+        eng::log::warn("drawing of " + currentShotFileName + " could not be written");
+        if (GameManager* gm = GameManager::instance) gm->TextPrint(gm->message(kDrawingNotSavedMessage), 3);
+    }
     return ok;
 }
 

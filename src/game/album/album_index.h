@@ -14,10 +14,16 @@ struct AlbumData {
 };
 
 bool isPhotoName(const std::string& name);
-// Reads an index; anything that is not an object with a `files` list gives
-// an empty album. Entries that are not plain photo names (or repeat one)
-// are dropped and listed in `dropped`.
-AlbumData parseAlbumIndex(const std::string& text, std::vector<std::string>* dropped = nullptr);
+// Whether a file of the album folder is one the album writes: a photo, its
+// drawing layer or "album.json".
+bool isAlbumFileName(const std::string& name);
+// Reads an index into `out`; false when it is not an object with a `files`
+// list (a damaged index). Entries that are not plain photo names (or repeat
+// one) are dropped and listed in `dropped`.
+bool parseAlbumIndex(const std::string& text, AlbumData& out, std::vector<std::string>* dropped = nullptr);
+// The album made from the names in its folder when the index is lost: the
+// photo names, oldest first (as they were taken), others left out.
+AlbumData albumFromNames(std::vector<std::string> names);
 std::string albumIndexText(const AlbumData& d);  // pretty-printed
 
 // "shot_20250101_235959123.png" for a local time.

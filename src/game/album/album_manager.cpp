@@ -10,6 +10,7 @@
 #include "game/album/shown_images.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/save_files.h"
 
 namespace game {
 
@@ -95,12 +96,21 @@ std::string ScreenshotAlbumManager::langText(const eng::LangText& t, int message
 
 void ScreenshotAlbumManager::LoadAlbumData() {
     eng::files::createDirectories(albumDirPath);
+    eng::files::removeStaleTemporaries(albumDirPath, isAlbumFileName);
     albumData = {};
     std::string text;
-    if (!eng::files::exists(albumJsonPath) || !eng::files::readText(albumJsonPath, text)) return;
     std::vector<std::string> dropped;
-    albumData = parseAlbumIndex(text, &dropped);
-    for (auto& d : dropped) eng::log::info("album index entry dropped (not a photo name): " + d);
+    const bool present = eng::files::exists(albumJsonPath);
+    if (present && eng::files::readText(albumJsonPath, text) && parseAlbumIndex(text, albumData, &dropped)) {
+        for (auto& d : dropped) eng::log::info("album index entry dropped (not a photo name): " + d);
+        return;
+    }
+    // The photos are still there: the album is made again from their names,
+    // and a damaged index is kept beside them.
+    if (present) savefiles::moveAside(albumJsonPath);
+    albumData = albumFromNames(eng::files::listFiles(albumDirPath));
+    if (!albumData.files.empty())
+        eng::log::info("album index rebuilt from " + std::to_string(photoCount()) + " photos in the folder");
 }
 
 bool ScreenshotAlbumManager::SaveAlbumData() {
@@ -165,16 +175,19 @@ eng::Routine ScreenshotAlbumManager::CaptureRoutine() {
     co_await eng::nextFrame();
     eng::files::createDirectories(albumDirPath);
     const std::string name = MakeFileName();
-    if (takePhoto(photoPath(name))) {
+    const bool taken = takePhoto(photoPath(name));
+    if (taken) {
         albumData.files.push_back(name);
         SaveAlbumData();
     }
     scene().setInterfaceHidden(false);
     hidingInterface_ = false;
     if (GameManager* gm = GameManager::instance) {
-        gm->TextPrint(langText(text1, text1Message) + " ( " + std::to_string(photoCount()) + " / " +
-                          std::to_string(maxPhotos) + " )",
-                      3);
+        if (!taken) gm->TextPrint(gm->message(kPhotoNotSavedMessage), 3);
+        else
+            gm->TextPrint(langText(text1, text1Message) + " ( " + std::to_string(photoCount()) + " / " +
+                              std::to_string(maxPhotos) + " )",
+                          3);
     }
 }
 

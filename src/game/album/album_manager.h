@@ -43,6 +43,8 @@ public:
     int capsureSfx = 0, deleteSfx = 0;  // sound numbers, 0 none
     eng::Object* cameraLight = nullptr;
     float flashFadeTime = 0.5f;
+    // Told when the disk refuses a picture (full, or gone).
+    static constexpr int kPhotoNotSavedMessage = 762, kDrawingNotSavedMessage = 763;
 
     // Run-time.
     std::string albumDirPath, albumJsonPath;

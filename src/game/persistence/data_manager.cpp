@@ -39,6 +39,7 @@ void DataManager::awake() {
     }
     instance = this;
     path = eng::files::appDataDir() + "/";
+    savefiles::removeStaleTemporaries();
 }
 
 void DataManager::start() {
@@ -111,23 +112,31 @@ bool DataManager::SaveData(int nowSlot) {
 
 bool DataManager::LoadData(int nowSlot) {
     const std::string slot = filePath(nowSlot);
-    std::string text;
     GameData d;
-    if (eng::files::readText(slot, text) && parseGameData(text, d)) {
+    if (savefiles::readSlot(slot, d)) {
         restore(d);
         return true;
     }
     eng::log::info("save slot " + slot + " cannot be read");
+    return SetAsideAndLoadBackup(slot);
+}
+
+bool DataManager::SetAsideAndLoadBackup(const std::string& slot) {
+    GameManager* gm = GameManager::instance;
+    std::string aside;
+    if (eng::files::exists(slot)) aside = savefiles::moveAside(slot);
     const std::string backup = savefiles::backupPath(slot);
-    if (eng::files::readText(backup, text) && parseGameData(text, d)) {
+    std::string text;
+    GameData d;
+    if (savefiles::readSlot(backup, d, &text)) {
+        // The backup becomes the slot again, so the next start still continues.
+        if (!eng::files::writeTextAtomic(slot, text)) eng::log::warn("backup could not be put back as " + slot);
         eng::log::info("save slot " + slot + " unreadable, its backup was loaded");
         restore(d);
+        if (gm) gm->TextPrint(gm->message(kBackupLoadedMessage), 5);
         return true;
     }
-    if (eng::files::exists(slot)) {
-        std::string aside = savefiles::moveAside(slot);
-        eng::log::info("save slot " + slot + " and its backup unreadable; slot moved to " + aside + ", new game");
-    }
+    eng::log::info("save slot " + slot + " and its backup unreadable; slot moved to " + aside + ", new game");
     return false;
 }
 
@@ -159,7 +168,7 @@ void DataManager::restore(const GameData& d) {
         if (!d.itemImages[i] || i >= d.itemImageX.size() || i >= d.itemImageY.size()) continue;
         float x = d.itemImageX[i], y = d.itemImageY[i];
         pic->setLocalPosition({x, y, pic->localPosition().z});
-        int s = (x == 964.0f ? 5 : 0) - int(std::trunc((y - 1260.0f) / 730.0f));
+        int s = pictureSlot(x, y);
         if (s >= 0 && s < Inventory::kSlots) slotPictures[size_t(s)] = pic;
     }
     // The hub hides a slot's picture when its item is used: it must know them.

@@ -49,10 +49,17 @@ public:
     std::string filePath(int n) const;
     void Save();
     bool SaveData(int nowSlot);
-    // Restores the slot, or its backup when the slot does not read. False
-    // when neither reads: the slot has then been moved aside and the
+    // Restores the slot, or its backup when the slot cannot be continued.
+    // False when neither can: the slot has then been moved aside and the
     // caller starts a new game.
     bool LoadData(int nowSlot);
+    // For a slot that cannot be continued (unreadable, damaged, or in a
+    // layout this build cannot map): moves it aside, never deleting it, and
+    // loads the backup instead, which becomes the slot again. False when the
+    // backup cannot be continued either: the caller starts a new game.
+    bool SetAsideAndLoadBackup(const std::string& slot);
+    static constexpr int kBackupLoadedMessage = 760;  // "continues from the save before"
+    static constexpr int kNewGameMessage = 761;       // "could not be read; a new game" (the title's Play says it)
     bool SaveOptionData();
     void LoadOptionData();
     void OptionLoad();

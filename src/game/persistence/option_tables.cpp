@@ -1,7 +1,5 @@
 #include "game/persistence/option_tables.h"
 
-#include "engine/app.h"
-
 namespace game {
 
 eng::Vec3 languageMarkPosition(int n) {
@@ -35,20 +33,6 @@ bool cameraRowX(float y, float& x) {
     if ((y > -500 && y < 500) || (y > 1660 && y < 2660) || (y > 3820 && y < 4820)) { x = 7680; return true; }
     if (y > 8140 && y < 9140) { x = 0; return true; }
     return false;
-}
-
-ResolutionRequest& lastResolutionRequest() {
-    static ResolutionRequest r;
-    return r;
-}
-
-void requestResolution(int w, int h, bool fullScreen) {
-    ResolutionRequest& r = lastResolutionRequest();
-    r.width = w;
-    r.height = h;
-    r.fullScreen = fullScreen;
-    ++r.count;
-    if (eng::App* app = eng::App::current()) app->setResolution(w, h, fullScreen);
 }
 
 }  // namespace game

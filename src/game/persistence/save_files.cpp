@@ -1,9 +1,8 @@
 #include "game/persistence/save_files.h"
 
 #include <filesystem>
+#include <regex>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -16,10 +15,9 @@ std::string appDataPath(const std::string& name) { return eng::files::join(eng::
 std::string slotPath(int n) { return appDataPath("save" + std::to_string(n)); }
 std::string backupPath(const std::string& slot) { return slot + ".bak"; }
 
-bool readsAsRecord(const std::string& path, std::string* text) {
+bool readSlot(const std::string& path, GameData& out, std::string* text) {
     std::string t;
-    if (!eng::files::readText(path, t)) return false;
-    if (!nlohmann::json::parse(t, nullptr, false).is_object()) return false;
+    if (!eng::files::readText(path, t) || !slotContinues(t, out)) return false;
     if (text) *text = std::move(t);
     return true;
 }
@@ -38,9 +36,17 @@ std::string moveAside(const std::string& path) {
     return "";
 }
 
+void removeStaleTemporaries() {
+    static const std::regex ours("save[0-9]+(\\.bak)?");
+    int n = eng::files::removeStaleTemporaries(eng::files::appDataDir(),
+                                               [](const std::string& name) { return std::regex_match(name, ours); });
+    if (n > 0) eng::log::info("removed " + std::to_string(n) + " temporary files of cut-short saves");
+}
+
 bool writeSlot(const std::string& slot, const std::string& text) {
     std::string previous;
-    if (readsAsRecord(slot, &previous)) {
+    GameData readable;
+    if (readSlot(slot, readable, &previous)) {
         if (!eng::files::writeTextAtomic(backupPath(slot), previous))
             eng::log::warn("backup of " + slot + " could not be written");
     } else if (eng::files::exists(slot)) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/json_read.h"
+#include "game/persistence/option_tables.h"
+
 namespace game {
 
 using nlohmann::json;
@@ -46,40 +49,61 @@ ordered_json toJson(const OptionData& d) {
 
 namespace {
 
+// A slot or option file is one flat object of lists; anything deeper is damage.
+constexpr int kRecordNesting = 4;
+// Positions on the inventory strip and camera rows are a few thousand units;
+// anything past this is damage, not a place.
+constexpr double kFarthest = 1e6;
+
 json parseObject(const std::string& text) {
-    json j = json::parse(text, nullptr, false);
+    json j = eng::jsonread::parse(text, kRecordNesting);
     return j.is_object() ? j : json();
 }
 
 // A list entry of the wrong type reads as the type's default, so the
 // entries after it keep their places.
+const json* list(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_array() ? &*it : nullptr;
+}
 void readList(const json& j, const char* key, std::vector<std::string>& out) {
     out.clear();
-    if (!j.contains(key) || !j[key].is_array()) return;
-    for (auto& e : j[key]) out.push_back(e.is_string() ? e.get<std::string>() : std::string());
+    if (const json* l = list(j, key))
+        for (auto& e : *l) out.push_back(e.is_string() ? e.get<std::string>() : std::string());
 }
 void readList(const json& j, const char* key, std::vector<bool>& out) {
     out.clear();
-    if (!j.contains(key) || !j[key].is_array()) return;
-    for (auto& e : j[key]) out.push_back(e.is_boolean() && e.get<bool>());
+    if (const json* l = list(j, key))
+        for (auto& e : *l) out.push_back(e.is_boolean() && e.get<bool>());
 }
 void readList(const json& j, const char* key, std::vector<float>& out) {
     out.clear();
-    if (!j.contains(key) || !j[key].is_array()) return;
-    for (auto& e : j[key]) out.push_back(e.is_number() ? e.get<float>() : 0.0f);
-}
-bool readNumber(const json& j, const char* key, float& out) {
-    if (!j.contains(key) || !j[key].is_number()) return false;
-    out = j[key].get<float>();
-    return true;
+    if (const json* l = list(j, key))
+        for (auto& e : *l) {
+            float v = 0;
+            eng::jsonread::number(e, -kFarthest, kFarthest, v);
+            out.push_back(v);
+        }
 }
 
-}  // namespace
+constexpr const char* kSlotKeys[] = {"haveItem",      "haveItemNames", "itemImages",    "itemImageX",
+                                     "itemImageY",    "objectActive0", "objectActive1", "objectActive2",
+                                     "objectActive3", "cameraPositionY"};
 
-bool parseGameData(const std::string& text, GameData& out) {
-    json j = parseObject(text);
-    if (j.is_null()) return false;
-    GameData d;
+// A build that knows fewer keys lacks some but holds none we do not know; a
+// newer one holds more but lacks none. Both missing and unknown keys at once
+// is a damaged name.
+bool damagedKeyName(const json& j) {
+    bool missing = false, unknown = false;
+    for (const char* k : kSlotKeys) missing |= !j.contains(k);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        unknown |= std::none_of(std::begin(kSlotKeys), std::end(kSlotKeys), [&](const char* n) { return k == n; });
+    }
+    return missing && unknown;
+}
+
+void fill(const json& j, GameData& d) {
     readList(j, "haveItem", d.haveItem);
     readList(j, "haveItemNames", d.haveItemNames);
     readList(j, "itemImages", d.itemImages);
@@ -89,21 +113,52 @@ bool parseGameData(const std::string& text, GameData& out) {
     readList(j, "objectActive1", d.objectActive1);
     readList(j, "objectActive2", d.objectActive2);
     readList(j, "objectActive3", d.objectActive3);
-    d.hasCameraPositionY = readNumber(j, "cameraPositionY", d.cameraPositionY);
+    d.hasCameraPositionY = eng::jsonread::member(j, "cameraPositionY", -kFarthest, kFarthest, d.cameraPositionY);
+}
+
+}  // namespace
+
+bool parseGameData(const std::string& text, GameData& out) {
+    json j = parseObject(text);
+    if (j.is_null()) return false;
+    GameData d;
+    fill(j, d);
     out = std::move(d);
     return true;
+}
+
+bool slotContinues(const std::string& text, GameData& out) {
+    json j = parseObject(text);
+    if (j.is_null() || !list(j, "haveItem") || damagedKeyName(j)) return false;
+    GameData d;
+    fill(j, d);
+    float x = 0;
+    if (!d.hasCameraPositionY || !cameraRowX(d.cameraPositionY, x)) return false;
+    out = std::move(d);
+    return true;
+}
+
+int pictureSlot(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(y) > kFarthest) return -1;
+    return (x == 964.0f ? 5 : 0) - int(std::trunc((y - 1260.0f) / 730.0f));
 }
 
 bool parseOptionData(const std::string& text, OptionData& out) {
     json j = parseObject(text);
     if (j.is_null()) return false;
     OptionData d;
-    if (j.contains("languageNumber") && j["languageNumber"].is_number_integer())
-        d.languageNumber = int(std::clamp<int64_t>(j["languageNumber"].get<int64_t>(), -1, 1000));
-    readNumber(j, "resolutionPosX", d.resolutionPosX);
-    readNumber(j, "masterVolume", d.masterVolume);
-    readNumber(j, "bgmVolume", d.bgmVolume);
-    readNumber(j, "effectVolume", d.effectVolume);
+    // A number that names no language (a fraction, or far out) reads as
+    // "no such language", which keeps the current one.
+    if (j.contains("languageNumber")) {
+        long long n = -1;
+        d.languageNumber = eng::jsonread::wholeNumber(j["languageNumber"], -1, 1000, n) ? int(n) : -1;
+    }
+    eng::jsonread::member(j, "resolutionPosX", -kFarthest, kFarthest, d.resolutionPosX);
+    // Volumes anywhere in a float's range are brought into -20 .. 0 below.
+    constexpr double kFloat = 3.0e38;
+    eng::jsonread::member(j, "masterVolume", -kFloat, kFloat, d.masterVolume);
+    eng::jsonread::member(j, "bgmVolume", -kFloat, kFloat, d.bgmVolume);
+    eng::jsonread::member(j, "effectVolume", -kFloat, kFloat, d.effectVolume);
     out = d;
     return true;
 }

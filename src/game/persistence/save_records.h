@@ -37,6 +37,15 @@ nlohmann::ordered_json toJson(const OptionData& d);
 bool parseGameData(const std::string& text, GameData& out);
 bool parseOptionData(const std::string& text, OptionData& out);
 
+// True when the text holds a slot the game can continue from: a record with
+// its inventory list and a camera row a save returns to, and no damaged key
+// name. Anything else is set aside like an unreadable file.
+bool slotContinues(const std::string& text, GameData& out);
+
+// The inventory slot an item picture at strip position (x, y) stands for
+// (-1 for a position no slot has).
+int pictureSlot(float x, float y);
+
 // Brings stored volumes into -20 .. 0. Non-finite values become the defaults.
 // (An unknown language number or resolution mark is ignored where it is applied.)
 void clampOptionData(OptionData& d);

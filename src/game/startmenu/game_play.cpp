@@ -78,8 +78,8 @@ eng::Routine GamePlay::Fast() {
 }
 
 // A slot that reads neither itself nor through its backup has been put
-// aside by the data manager; the player then gets the new game, already
-// under the black screen.
+// aside by the data manager; the player is told and gets the new game,
+// already under the black screen.
 eng::Routine GamePlay::LoadGame() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
@@ -87,6 +87,9 @@ eng::Routine GamePlay::LoadGame() {
     co_await eng::wait(2);
     DataManager* dm = DataManager::instance;
     if (!dm || !dm->LoadData(gm->saveNumber)) {
+        // Said on the black screen, so the player knows why the night starts over.
+        if (dm) co_await eng::waitFor(startRoutine(gm->MiddleTextPrint(gm->message(DataManager::kNewGameMessage), 0.5f, 3, 0.5f)));
+        co_await eng::wait(0.5f);
         startRoutine(NewGameFromBlack());
         co_return;
     }
