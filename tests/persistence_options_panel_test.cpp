@@ -168,14 +168,16 @@ Box spriteBox(const eng::Object& o) {
     return {c.x - h.x, c.y - h.y, c.x + h.x, c.y + h.y};
 }
 
-// How far a label stays inside its plate, in world units (twice design
-// pixels). The pill plates of the start screens carry an ornamental dot
-// half their height in from each end: the text keeps clear of the dots.
+// How far a label stays inside its plate's picture, in world units (twice
+// design pixels). The options plates' transparent edge and rim take about
+// 12 design pixels; the text keeps 10 more. The pill plates of the start
+// screens carry an ornamental dot half their height in from each end: the
+// text keeps clear of the dots.
 eng::Vec2 plateMargin(const eng::Object& plate) {
     const std::string& img = plate.sprite()->image();
     eng::Vec2 size = plate.sprite()->size();
     if (img.find("art/museum/screens/") != std::string::npos) return {size.y * 0.5f + 2 * 11, 8};
-    return {2 * 12, 8};
+    return {2 * 22, 8};
 }
 
 struct Drawn {
@@ -202,9 +204,7 @@ protected:
         int l = 0, t = 0, r = 0, b = 0;
     };
     Ink inkOf(SDL_Texture* tex, int w, int h) {
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-        SDL_RenderClear(sdl_);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // replaces what the last label left
         SDL_Rect dst{0, 0, w, h};
         SDL_RenderCopy(sdl_, tex, nullptr, &dst);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -235,24 +235,26 @@ protected:
         for (const eng::Object* q = o->parent(); q && q->parent(); q = q->parent()) p = q->name() + "/" + p;
         return p;
     }
-    // The labels drawn under root, as the game draws them at 1920 x 1080,
-    // and the plates (buttons with a picture) they stand on.
-    void collect(const eng::Object* root, std::vector<Drawn>& texts, std::vector<const eng::Object*>& plates) {
+    // The labels drawn under root, as the game draws them at `scale` screen
+    // pixels per design pixel, and the plates (buttons with a picture) they stand on.
+    void collect(const eng::Object* root, std::vector<Drawn>& texts, std::vector<const eng::Object*>& plates,
+                 float scale) {
         if (!root->activeInHierarchy()) return;
         if (root->text() && !root->text()->text().empty() && root->text()->color().a > 0) {
             const eng::TextLabel& t = *root->text();
             int w = 0, h = 0;
-            SDL_Texture* tex = cache_->get(t, 1.0f, w, h);  // one pixel per design pixel
+            SDL_Texture* tex = cache_->get(t, scale, w, h);
             ASSERT_NE(tex, nullptr) << pathOf(root);
             Ink ink = inkOf(tex, w, h);
             eng::Vec3 c = root->position();
             // Placed as the renderer places it (world units are two design pixels).
-            float ww = 2.0f * float(w), hh = 2.0f * float(h), bw = t.box().x;
+            const float u = 2.0f / scale;  // world units per screen pixel
+            float ww = u * float(w), hh = u * float(h), bw = t.box().x;
             float l = t.align() == eng::TextAlign::Left    ? c.x - bw * 0.5f
                       : t.align() == eng::TextAlign::Right ? c.x + bw * 0.5f - ww
                                                            : c.x - ww * 0.5f;
             float top = c.y + hh * 0.5f;
-            Box box{l + 2.0f * float(ink.l), top - 2.0f * float(ink.b), l + 2.0f * float(ink.r), top - 2.0f * float(ink.t)};
+            Box box{l + u * float(ink.l), top - u * float(ink.b), l + u * float(ink.r), top - u * float(ink.t)};
             const eng::Object* plate = nullptr;
             for (const eng::Object* q = root; q && !plate; q = q->parent())
                 if (q->sprite() && q->clickArea()) plate = q;
@@ -260,13 +262,18 @@ protected:
             texts.push_back({pathOf(root), root, box, plate});
         }
         if (root->sprite() && root->clickArea() && !isBackdrop(*root)) plates.push_back(root);
-        for (auto& ch : root->children()) collect(ch.get(), texts, plates);
+        for (auto& ch : root->children()) collect(ch.get(), texts, plates, scale);
     }
-    // Every label inside its plate and clear of the other labels and plates.
+    // Every label inside its plate and clear of the other labels and plates,
+    // drawn for a 1920 x 1080 and a 1280 x 720 screen (fonts do not scale
+    // evenly: small sizes come out relatively wider).
     void expectClear(const eng::Object* root, const std::string& lang, const std::string& what) {
+        for (float scale : {1.0f, 720.0f / 1080.0f}) expectClear(root, lang, what + (scale < 1 ? " at 720" : ""), scale);
+    }
+    void expectClear(const eng::Object* root, const std::string& lang, const std::string& what, float scale) {
         std::vector<Drawn> texts;
         std::vector<const eng::Object*> plates;
-        collect(root, texts, plates);
+        collect(root, texts, plates, scale);
         // What a cover plate hides is not seen (the touch build's screen modes).
         for (const eng::Object* cover : std::vector<const eng::Object*>(plates)) {
             if (cover->name() != "Screen Cover") continue;
@@ -280,8 +287,7 @@ protected:
                 eng::Vec2 m = plateMargin(*d.plate);
                 EXPECT_TRUE(d.box.inside(spriteBox(*d.plate).shrunk(m.x, m.y)))
                     << lang << " " << what << ": \"" << d.o->text()->text() << "\" (" << d.path
-                    << ") does not fit its plate: " << d.box.l << "," << d.box.b << " " << d.box.r << "," << d.box.t
-                    << " in " << spriteBox(*d.plate).l << "," << spriteBox(*d.plate).b << " " << spriteBox(*d.plate).r << "," << spriteBox(*d.plate).t;
+                    << ") does not fit its plate";
             }
             for (const Drawn& e : texts)
                 if (&e < &d && d.box.overlaps(e.box))
@@ -294,9 +300,9 @@ protected:
         }
         for (size_t i = 0; i < plates.size(); ++i)
             for (size_t j = 0; j < i; ++j)
-                if (!within(plates[i], plates[j]) && !within(plates[j], plates[i]))
-                    EXPECT_FALSE(spriteBox(*plates[i]).overlaps(spriteBox(*plates[j])))
-                    << what << ": " << pathOf(plates[i]) << " overlaps " << pathOf(plates[j]);
+                if (!within(plates[i], plates[j]) && !within(plates[j], plates[i]) &&
+                    spriteBox(*plates[i]).overlaps(spriteBox(*plates[j])))
+                    ADD_FAILURE() << what << ": " << pathOf(plates[i]) << " overlaps " << pathOf(plates[j]);
     }
     void showLanguage(size_t l) {
         game::GameManager::instance->languageNumber = int(l);
@@ -322,8 +328,9 @@ TEST_F(LabelFit, EveryLabelOfEveryLanguageFitsThePanelTheAboutScreenAndTheLangua
         for (size_t l = 0; l < languages; ++l) {
             showLanguage(l);
             const std::string code = app->strings().language(l).code;
-            if (!mobile) expectClear(languageScreen, code, "language screen");
             expectClear(panel, code, "options panel");
+            if (mobile) continue;  // the rest is the same in both builds
+            expectClear(languageScreen, code, "language screen");
             for (const char* box : {"/Quit Box", "/Reset Box"}) {
                 obj(kPanel + box)->setActive(true);
                 runner->step(1);

@@ -322,15 +322,15 @@ PANEL = {
     "section_x": 250, "section_box": (420, 60), "section_size": 34,
     "language_label_y": 228,
     # 15 language buttons: 5 columns, 3 rows, centred on the panel.
-    "language_grid": {"x": 960, "y": 292, "cols": 5, "pitch": (248, 80), "button": (236, 68), "text": 24},
+    "language_grid": {"x": 960, "y": 292, "cols": 5, "pitch": (248, 80), "button": (236, 68), "text": 22},
     "screen_label_y": 536,
-    "screen_row": {"x": 960, "y": 600, "pitch": 248, "button": (236, 68), "text": 24},
+    "screen_row": {"x": 960, "y": 600, "pitch": 248, "button": (236, 68), "text": 22},
     "screen_cover": (960, 578, 1470, 150),
     "sliders": {"y": 690, "pitch": 62, "label_box": (440, 50), "label_size": 30, "track_x": 1040,
                 "track": (620, 40), "handle": 60},
     "buttons": {"y": 915, "xs": (610, 960, 1310), "button": (300, 90), "text": 30},
     "confirm": {"box": (800, 400), "question": (960, 470, 700, 160), "yes_x": 800, "no_x": 1120, "y": 600},
-    "plate_margin": 12,  # text keeps this far inside a plate's edge
+    "plate_margin": 22,  # text wraps this far inside a plate's edge (its rim takes 12)
     # The About screen, over the panel.
     "about": {"heading": (960, 230), "heading_size": 40, "lines_y": 300, "line_pitch": 52, "line_size": 28,
               "line_box": 1300, "arrows": (330, 1590, 540, 110), "counter": (960, 830), "back": (960, 915),
