@@ -27,9 +27,6 @@ from kit import CELL_W, CELL_H, LANGUAGES, local, size, sprite, comp  # noqa: E4
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
 
-# The start menu's components are used once they are part of the game.
-START_MENU = "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/register.cpp")).read() or \
-    "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/persistence/register_persistence.cpp")).read()
 
 
 def art(floor, file):
@@ -770,10 +767,9 @@ def build_screens(langs):
     for n in range(LANGUAGES):
         x, y = [520, 960, 1400][n % 3], 300 + 110 * (n // 3)
         p = local(x, y)
-        comps = [comp("ChangeLanguage", check=S + "/Language Screen/Check", languageNumber=n)]
-        if START_MENU:
-            comps.append(comp("DoubleClickToSelectInitialLanguage", optionCheck=check_path,
-                              optionLanguages=option_langs, menuFade=S + "/Title Screen/Menu Fade"))
+        comps = [comp("ChangeLanguage", check=S + "/Language Screen/Check", languageNumber=n),
+                 comp("DoubleClickToSelectInitialLanguage", optionCheck=check_path,
+                      optionLanguages=option_langs, menuFade=S + "/Title Screen/Menu Fade")]
         lang_kids.append({"name": "Language %d" % n, "pos": [p[0], p[1], 0],
                           "sprite": sprite("art/museum/screens/lang_button.svg", 392, 92, 10),
                           "click": {"size": size(380, 80)}, "components": comps,
@@ -786,11 +782,10 @@ def build_screens(langs):
     p = local(960, 870)
     confirm = {"name": "Confirm", "pos": [p[0], p[1], 0],
                "sprite": sprite("art/museum/screens/lang_confirm.svg", 372, 96, 10),
-               "click": {"size": size(360, 84)}, "components": [],
+               "click": {"size": size(360, 84)},
+               "components": [comp("StartLanguageExit", optionCheck=check_path, optionLanguages=option_langs,
+                                   menuFade=S + "/Title Screen/Menu Fade")],
                "children": [dict(label("Label", (960, 540), 36, (340, 70), 12, message=51), pos=[0, 0, 0])]}
-    if START_MENU:
-        confirm["components"].append(comp("StartLanguageExit", optionCheck=check_path, optionLanguages=option_langs,
-                                          menuFade=S + "/Title Screen/Menu Fade"))
     lang_kids.append(confirm)
     language = {"name": "Language Screen", "pos": [-2 * CELL_W, 0, 0], "children": lang_kids,
                 "components": [comp("DoesSaveExist", menuFade=S + "/Title Screen/Menu Fade",
@@ -801,20 +796,18 @@ def build_screens(langs):
         return {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/museum/screens/" + image, 432, 108, 10),
                 "click": {"size": size(420, 96)}, "components": comps,
                 "children": [dict(label("Label", (960, 540), 40, (380, 80), 12, message=message), pos=[0, 0, 0])]}
-    play = []
-    if START_MENU:
-        lift = "Storage Room/Slot 1/Picture/"
-        play.append(comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
-                         elevatorDoors=[lift + "Lift Door Left", lift + "Lift Door Right"],
-                         skipHint="Main Camera/Intro Hint", skipHintText="@intro.hint",
-                         skipHintTouchText="@intro.hint_touch",
-                         onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
-                                    "Main Camera/Camera Icon"]))
+    lift = "Storage Room/Slot 1/Picture/"
+    play = [comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
+                 elevatorDoors=[lift + "Lift Door Left", lift + "Lift Door Right"],
+                 skipHint="Main Camera/Intro Hint", skipHintText="@intro.hint",
+                 skipHintTouchText="@intro.hint_touch",
+                 onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
+                            "Main Camera/Camera Icon"])]
     title_kids = [
         {"name": "Picture", "sprite": {"image": "art/museum/screens/title.svg", "size": [CELL_W, CELL_H], "order": 0}},
         label("Title", (960, 450), 120, (1200, 180), 12, value="Nocturne", color="#f6ecd2"),
         plate("Play", 620, "button_play.svg", 48, play),
-        plate("Quit", 750, "button_quit.svg", 49, [comp("GameQuit")] if START_MENU else []),
+        plate("Quit", 750, "button_quit.svg", 49, [comp("GameQuit")]),
         dict(icon("Options", "art/ui/icon_options.svg", (80, 70),
                   [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")],
                   active=True), pos=local(80, 70) + [0]),
@@ -885,9 +878,8 @@ def main():
             print("%s differs from what tools/scenes/build_museum.py makes of its sources: "
                   "run python3 tools/scenes/build_museum.py and commit the result" % path)
         sys.exit(1 if STALE else 0)
-    print("museum: %d cells, %d ways in, %d saved objects, start menu %s" % (
-        sum(len(f.cells) for f in floors.values()), len(views), sum(len(f.saved) for f in floors.values()),
-        "on" if START_MENU else "not yet registered"))
+    print("museum: %d cells, %d ways in, %d saved objects" % (
+        sum(len(f.cells) for f in floors.values()), len(views), sum(len(f.saved) for f in floors.values())))
 
 
 if __name__ == "__main__":
