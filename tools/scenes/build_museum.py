@@ -322,7 +322,7 @@ PANEL = {
     "language_grid": {"x": 960, "y": 292, "cols": 5, "pitch": (248, 80), "button": (236, 68), "text": 22},
     "screen_label_y": 536,
     "screen_row": {"x": 960, "y": 600, "pitch": 248, "button": (236, 68), "text": 22},
-    "screen_cover": (960, 578, 1470, 150),
+    "screen_cover": (960, 578, 1420, 150),
     "sliders": {"y": 690, "pitch": 62, "label_box": (440, 50), "label_size": 30, "track_x": 1040,
                 "track": (620, 40), "handle": 60},
     "buttons": {"y": 915, "xs": (610, 960, 1310), "button": (300, 90), "text": 30},

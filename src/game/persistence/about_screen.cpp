@@ -16,8 +16,8 @@ void AboutScreen::declare(eng::Fields<AboutScreen>& f) {
     f.add("counter", &AboutScreen::counter);
 }
 
-// Awake runs when the hidden screen is first shown; the scene also finds
-// it through its button before that.
+// The screen starts hidden, so awake comes with its first opening; Open
+// registers it as well.
 void AboutScreen::awake() { instance_ = this; }
 
 void AboutScreen::onDestroy() {
