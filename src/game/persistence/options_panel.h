@@ -57,12 +57,9 @@ public:
     float resolutionPosX = std::numeric_limits<float>::quiet_NaN();
     static void declare(eng::Fields<ChangeResolution>& f);
     void onPointerClick(const eng::PointerEvent&) override;
-<<<<<<< HEAD
     // The window takes this button's mode and the mark moves onto it (no sound).
     void Apply();
-=======
     float optionFileX() const;
->>>>>>> 24626bb (Options panel laid out from one table so every language fits; marks stand on the stored language and screen mode; an About screen with credits and licences in place of More games)
 };
 
 class ChangeResolutionCover : public eng::Component {
