@@ -27,9 +27,6 @@ from kit import CELL_W, CELL_H, LANGUAGES, local, size, sprite, comp  # noqa: E4
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
 
-# The start menu's components are used once they are part of the game.
-START_MENU = "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/register.cpp")).read() or \
-    "registerStartMenuComponents(" in open(os.path.join(ROOT, "src/game/persistence/register_persistence.cpp")).read()
 
 
 def art(floor, file):
@@ -313,92 +310,241 @@ def inventory_from_fixture():
     return inv
 
 
+# Where everything of the options panel and the About screen stands, in
+# design pixels (centres) and sizes. The panel's only layout numbers.
+PANEL = {
+    "panel": (960, 540, 1500, 900),
+    "title": (960, 150), "title_size": 56,
+    "close": (1660, 140, 110),
+    "section_x": 250, "section_box": (420, 60), "section_size": 34,
+    "language_label_y": 228,
+    # 15 language buttons: 5 columns, 3 rows, centred on the panel.
+    "language_grid": {"x": 960, "y": 292, "cols": 5, "pitch": (248, 80), "button": (236, 68), "text": 22},
+    "screen_label_y": 536,
+    "screen_row": {"x": 960, "y": 600, "pitch": 248, "button": (236, 68), "text": 22},
+    "screen_cover": (960, 578, 1420, 150),
+    "sliders": {"y": 690, "pitch": 62, "label_box": (440, 50), "label_size": 30, "track_x": 1040,
+                "track": (620, 40), "handle": 60},
+    "buttons": {"y": 915, "xs": (610, 960, 1310), "button": (300, 90), "text": 30},
+    "confirm": {"box": (800, 400), "question": (960, 470, 700, 160), "yes_x": 800, "no_x": 1120, "y": 600},
+    "plate_margin": 22,  # text wraps this far inside a plate's edge (its rim takes 12)
+    # The About screen, over the panel.
+    "about": {"heading": (960, 230), "heading_size": 40, "lines_y": 300, "line_pitch": 52, "line_size": 28,
+              "line_box": 1300, "arrows": (330, 1590, 540, 110), "counter": (960, 830), "back": (960, 915),
+              "back_button": (300, 90)},
+}
+
+# Screen modes: the number the option file keeps for each (its resolution
+# mark), the size asked for, full screen, and the label's message (none:
+# the size itself is the label).
+SCREEN_MODES = [(-450.5, 1920, 1080, True, 25), (-153.5, 1920, 1080, False, None),
+                (76.5, 1600, 900, False, None), (306.5, 1280, 720, False, None)]
+
+
+def plate_label(text_size, wh, order, message=None, value=None, font=None):
+    """The text on a button plate: wraps inside the plate's margin."""
+    m = PANEL["plate_margin"]
+    t = {"size": text_size, "box": size(wh[0] - 2 * m, wh[1] - 2 * m), "order": order, "color": "#f3ead8"}
+    if value is not None:
+        t["value"] = value
+    if font:
+        t["font"] = font
+    o = {"name": "Label", "text": t}
+    if message is not None:
+        o["components"] = [comp("OptionMessageLabel", textNumber=message)]
+    return o
+
+
+def plate_button(name, at, wh, image, order, comps, label_obj, active=True):
+    p = local(*at)
+    o = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(image, wh[0], wh[1], order),
+         "click": {"size": size(*wh)}, "components": comps, "children": [label_obj]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def language_button_centre(n):
+    g = PANEL["language_grid"]
+    c, r = n % g["cols"], n // g["cols"]
+    return (g["x"] + (c - (g["cols"] - 1) / 2) * g["pitch"][0], g["y"] + r * g["pitch"][1])
+
+
+def screen_button_centre(i):
+    g = PANEL["screen_row"]
+    return (g["x"] + (i - (len(SCREEN_MODES) - 1) / 2) * g["pitch"], g["y"])
+
+
 def options_panel(langs):
-    """The options panel: languages, screen modes, volumes, links, quit and reset."""
+    """The options panel: languages, screen modes, volumes, About, quit and reset."""
     P = "Main Camera/Options"
+    L_ = PANEL
+    px, py, pw, ph = L_["panel"]
     kids = [
-        {"name": "Backdrop", "sprite": sprite("art/ui/album/backdrop.svg", 1920, 1080, 950, color=[0, 0, 0, 0.6]),
+        # The backdrop takes every click that misses the panel's buttons; its
+        # colour is the blur material's (cleared when the panel opens), so
+        # the shade under it dims the game.
+        {"name": "Backdrop", "sprite": sprite("art/ui/album/backdrop.svg", 1920, 1080, 950, color=[0, 0, 0, 0]),
          "click": {"size": [CELL_W, CELL_H]}},
-        {"name": "Panel", "sprite": sprite("art/ui/options/panel.svg", 1500, 900, 951)},
-        label("Title", (960, 150), 56, (600, 80), 953, message=22),
-        label("Language Label", (380, 250), 34, (300, 60), 953, message=23, align="left"),
+        {"name": "Shade", "sprite": sprite("art/ui/album/backdrop.svg", 1920, 1080, 950, color=[0, 0, 0, 0.6])},
+        {"name": "Panel", "pos": local(px, py) + [0], "sprite": sprite("art/ui/options/panel.svg", pw, ph, 951)},
+        label("Title", L_["title"], L_["title_size"], (900, 80), 953, message=22),
     ]
+
+    def section(name, y, message):
+        box = L_["section_box"]
+        return label(name, (L_["section_x"] + box[0] / 2, y), L_["section_size"], box, 953, message=message,
+                     align="left")
+
+    kids.append(section("Language Label", L_["language_label_y"], 23))
+    g = L_["language_grid"]
     for n in range(LANGUAGES):
-        c, r = n % 5, n // 5
-        at = (470 + 200 * c, 320 + 90 * r)
-        p = local(*at)
-        kids.append({"name": "Language %d" % n, "pos": [p[0], p[1], 0],
-                     "sprite": sprite("art/ui/options/language_button.svg", 180, 80, 952),
-                     "click": {"size": size(180, 80)},
-                     "components": [comp("ChangeLanguage", check=P + "/Language Check", languageNumber=n)],
-                     "children": [{"name": "Name", "text": {"size": 26, "box": size(170, 70), "order": 954,
-                                                            "color": "#f3ead8", "value": langs[n][1],
-                                                            "font": langs[n][0]}}]})
-    p = local(470, 320)
-    kids.append({"name": "Language Check", "pos": [p[0], p[1], 0],
-                 "sprite": sprite("art/ui/options/check.svg", 180, 80, 955)})
-    # Screen modes: the check mark's x is what the option file keeps.
-    kids.append(label("Screen Label", (380, 620), 34, (300, 60), 953, message=24, align="left"))
-    for i, (x, w, h, full, msg) in enumerate([(-450.5, 1920, 1080, True, 25), (-153.5, 1920, 1080, False, 37),
-                                              (76.5, 1600, 900, False, 37), (306.5, 1280, 720, False, 37)]):
-        kids.append({"name": "Screen %d" % i, "pos": [x, local(0, 690)[1], 0],
-                     "sprite": sprite("art/ui/options/language_button.svg", 180, 80, 952),
-                     "click": {"size": size(180, 80)},
-                     "components": [comp("ChangeResolution", steamManager="steamManager", check=P + "/Screen Check",
-                                         resolutionX=w, resolutionY=h, fullScreen=full)],
-                     "children": [{"name": "Name", "text": {"size": 22, "box": size(170, 70), "order": 954,
-                                                            "color": "#f3ead8",
-                                                            "value": "%d x %d" % (w, h)}}]})
-    kids.append({"name": "Screen Check", "pos": [-153.5, local(0, 690)[1], 0],
-                 "sprite": sprite("art/ui/options/check.svg", 180, 80, 955)})
-    kids.append({"name": "Screen Cover", "pos": [-72, local(0, 690)[1], 0],
-                 "sprite": sprite("art/ui/album/backdrop.svg", 430, 60, 956, color=[0.05, 0.06, 0.1, 0.85]),
-                 "click": {"size": size(430, 60)},
-                 "components": [comp("ChangeResolutionCover", steamManager="steamManager")]})
+        kids.append(plate_button("Language %d" % n, language_button_centre(n), g["button"],
+                                 "art/ui/options/language_button.svg", 952,
+                                 [comp("ChangeLanguage", check=P + "/Language Check", languageNumber=n)],
+                                 dict(plate_label(g["text"], g["button"], 954, value=langs[n][1], font=langs[n][0]),
+                                      name="Name")))
+    kids.append({"name": "Language Check", "pos": local(*language_button_centre(0)) + [0],
+                 "sprite": sprite("art/ui/options/check.svg", g["button"][0], g["button"][1], 955)})
+    # Screen modes (desktop build). The option file keeps each mode's number,
+    # not where its button stands.
+    kids.append(section("Screen Label", L_["screen_label_y"], 24))
+    g = L_["screen_row"]
+    for i, (mark, w, h, full, msg) in enumerate(SCREEN_MODES):
+        kids.append(plate_button("Screen %d" % i, screen_button_centre(i), g["button"],
+                                 "art/ui/options/language_button.svg", 952,
+                                 [comp("ChangeResolution", steamManager="steamManager", check=P + "/Screen Check",
+                                       resolutionX=w, resolutionY=h, fullScreen=full, resolutionPosX=mark)],
+                                 dict(plate_label(g["text"], g["button"], 954, message=msg,
+                                                  value=None if msg else "%d x %d" % (w, h)), name="Name")))
+    kids.append({"name": "Screen Check", "pos": local(*screen_button_centre(1)) + [0],
+                 "sprite": sprite("art/ui/options/check.svg", g["button"][0], g["button"][1], 955)})
+    cx, cy, cw, ch = L_["screen_cover"]
+    kids.append({"name": "Screen Cover", "pos": local(cx, cy) + [0],
+                 "sprite": sprite("art/ui/options/screen_cover.svg", cw, ch, 956), "click": {"size": size(cw, ch)},
+                 "components": [comp("ChangeResolutionCover", steamManager="steamManager")],
+                 "children": [dict(label("Note", (960, 540), 30, (cw - 80, ch - 40), 957, message=647,
+                                         color="#b8c2d8"), pos=[0, 0, 0])]})
     kids.append({"name": "Volume", "components": [comp("AudioVolumeUI")]})
+    sl = L_["sliders"]
     for i, (name, vol, msg) in enumerate([("Master", "master", 26), ("Music", "bgm", 27), ("Effects", "sfx", 28)]):
-        y = 790 + 70 * i
-        kids.append(label(name + " Label", (560, y), 30, (300, 50), 953, message=msg, align="left"))
-        p = local(1010, y)
+        y = sl["y"] + sl["pitch"] * i
+        box = sl["label_box"]
+        kids.append(label(name + " Label", (L_["section_x"] + box[0] / 2, y), sl["label_size"], box, 953,
+                          message=msg, align="left"))
+        p = local(sl["track_x"], y)
+        tw, th = sl["track"]
         kids.append({"name": name, "pos": [p[0], p[1], 0],
-                     "sprite": sprite("art/ui/options/slider_track.svg", 620, 40, 952),
-                     "click": {"size": size(620, 50)},
+                     "sprite": sprite("art/ui/options/slider_track.svg", tw, th, 952),
+                     "click": {"size": size(tw, sl["handle"] - 10)},
                      "components": [comp("OptionSlider", listener=P + "/Volume", volume=vol,
                                          handle=P + "/%s/Handle" % name)],
-                     "children": [{"name": "Handle", "pos": [600, 0, 0],
-                                   "sprite": sprite("art/ui/options/slider_handle.svg", 60, 60, 953)}]})
-    for name, at, msg, comps in [
-        ("More Games", (1480, 300), 29, [comp("MoreGames", steamManager="steamManager")]),
-        ("Quit Button", (1480, 420), 30, [comp("Option_GameExit_Reset_Button", sure=P + "/Quit Box",
-                                               Yes=P + "/Quit Box/Yes", No=P + "/Quit Box/No")]),
-        ("Reset Button", (1480, 540), 31, [comp("Option_GameExit_Reset_Button", sure=P + "/Reset Box",
-                                                Yes=P + "/Reset Box/Yes", No=P + "/Reset Box/No")]),
+                     "children": [{"name": "Handle", "pos": [tw - 20, 0, 0],
+                                   "sprite": sprite("art/ui/options/slider_handle.svg", sl["handle"], sl["handle"],
+                                                    953)}]})
+    b = L_["buttons"]
+    for name, x, msg, comps in [
+        ("About Button", b["xs"][0], 29, [comp("AboutButton", about=P + "/About")]),
+        ("Quit Button", b["xs"][1], 30, [comp("Option_GameExit_Reset_Button", sure=P + "/Quit Box",
+                                              Yes=P + "/Quit Box/Yes", No=P + "/Quit Box/No")]),
+        ("Reset Button", b["xs"][2], 31, [comp("Option_GameExit_Reset_Button", sure=P + "/Reset Box",
+                                               Yes=P + "/Reset Box/Yes", No=P + "/Reset Box/No")]),
     ]:
-        p = local(*at)
-        kids.append({"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/ui/options/button.svg", 300, 110, 952),
-                     "click": {"size": size(300, 110)}, "components": comps,
-                     "children": [dict(label("Label", (960, 540), 30, (280, 90), 954, message=msg), pos=[0, 0, 0])]})
+        kids.append(plate_button(name, (x, b["y"]), b["button"], "art/ui/options/button.svg", 952, comps,
+                                 plate_label(b["text"], b["button"], 954, message=msg)))
+    cf = L_["confirm"]
     for box, question, yes_kind in [("Quit Box", 32, "exit"), ("Reset Box", 33, "reset")]:
         def button(name, x, msg, c):
-            p = local(x, 600)
-            return {"name": name, "pos": [p[0] - 0, p[1] - local(0, 540)[1], 0],
-                    "sprite": sprite("art/ui/options/button.svg", 300, 110, 961),
-                    "click": {"size": size(300, 110)}, "components": [c],
-                    "children": [dict(label("Label", (960, 540), 30, (280, 90), 962, message=msg), pos=[0, 0, 0])]}
+            p = local(x, cf["y"])
+            return {"name": name, "pos": [p[0], p[1] - local(0, 540)[1], 0],
+                    "sprite": sprite("art/ui/options/button.svg", b["button"][0], b["button"][1], 961),
+                    "click": {"size": size(*b["button"])}, "components": [c],
+                    "children": [plate_label(b["text"], b["button"], 962, message=msg)]}
+        qx, qy, qw, qh = cf["question"]
         kids.append({"name": box, "active": False, "pos": [0, 0, -1],
-                     "sprite": sprite("art/ui/options/confirm_box.svg", 800, 400, 960),
+                     "sprite": sprite("art/ui/options/confirm_box.svg", cf["box"][0], cf["box"][1], 960),
+                     "click": {"size": size(*cf["box"])},
                      "children": [
-                         dict(label("Question", (960, 470), 32, (700, 160), 962, message=question),
-                              pos=[0, 140, 0]),
-                         button("Yes", 800, 34, comp("Option_GameExit_Reset_Yes_Button", **{yes_kind: True})),
-                         button("No", 1120, 35, comp("Option_GameExit_Reset_No_Button", sure=P + "/" + box,
-                                                     Yes=P + "/%s/Yes" % box, No=P + "/%s/No" % box)),
+                         dict(label("Question", (qx, qy), 32, (qw, qh), 962, message=question),
+                              pos=[0, local(qx, qy)[1], 0]),
+                         button("Yes", cf["yes_x"], 34, comp("Option_GameExit_Reset_Yes_Button", **{yes_kind: True})),
+                         button("No", cf["no_x"], 35, comp("Option_GameExit_Reset_No_Button", sure=P + "/" + box,
+                                                           Yes=P + "/%s/Yes" % box, No=P + "/%s/No" % box)),
                      ]})
-    p = local(1660, 140)
-    kids.append({"name": "Close", "pos": [p[0], p[1], 0], "sprite": sprite("art/ui/options/close.svg", 110, 110, 953),
-                 "click": {"size": size(110, 110)},
-                 "components": [comp("OptionExit", option=P, exitSure=P + "/Quit Box", resetSure=P + "/Reset Box")]})
+    kids.append(close_button("Close", 953, [comp("OptionExit", option=P, exitSure=P + "/Quit Box",
+                                                 resetSure=P + "/Reset Box")]))
+    kids.append(about_screen(P + "/About"))
     return {"name": "Options", "active": False, "pos": [0, 0, 5], "children": kids}
+
+
+def close_button(name, order, comps):
+    x, y, d = PANEL["close"]
+    p = local(x, y)
+    return {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/ui/options/close.svg", d, d, order),
+            "click": {"size": size(d, d)}, "components": comps}
+
+
+# The About screen's pages: a heading (message) and lines, each a message or
+# a fixed text (names of works and licences are not translated).
+ABOUT_PAGES = [
+    (640, [645, 646, "", 648]),
+    (641, ["Noto Sans — SIL Open Font License 1.1",
+           "Noto Sans CJK — SIL Open Font License 1.1",
+           "TLWG Loma — GNU GPL 2 or later, with font exception",
+           "", 642, "FluidR3_GM sound font (Frank Wen) — MIT License"]),
+    (643, ["SDL2, SDL2_image, SDL2_ttf, SDL2_mixer — zlib License",
+           "FreeType — FreeType License (FTL)",
+           "HarfBuzz — MIT License",
+           "nlohmann/json — MIT License",
+           "libpng — libpng License",
+           "zlib — zlib License",
+           "libogg, libvorbis — BSD 3-Clause License",
+           "", 649]),
+]
+
+
+def arrow_button(name, image, at, d, comps):
+    return {"name": name, "pos": local(*at) + [0], "sprite": sprite(image, d, d, 973),
+            "click": {"size": size(d + 40, d + 40)}, "components": comps}
+
+
+def about_screen(path):
+    """Who made the game and whose fonts, sound font and libraries it uses."""
+    A = PANEL["about"]
+    px, py, pw, ph = PANEL["panel"]
+    pages = []
+    for k, (heading, lines) in enumerate(ABOUT_PAGES):
+        kids = [label("Heading", A["heading"], A["heading_size"], (A["line_box"], 70), 974, message=heading,
+                      color="#e8d9a8")]
+        for i, line in enumerate(lines):
+            if line == "":
+                continue
+            at = (960, A["lines_y"] + A["line_pitch"] * i)
+            if isinstance(line, int):
+                kids.append(label("Line %d" % i, at, A["line_size"], (A["line_box"], A["line_pitch"]), 974,
+                                  message=line))
+            else:
+                kids.append(label("Line %d" % i, at, A["line_size"], (A["line_box"], A["line_pitch"]), 974,
+                                  value=line, font="en"))
+        pages.append({"name": "Page %d" % (k + 1), "active": k == 0, "children": kids})
+    lx, rx, ay, d = A["arrows"]
+    ba = A["back_button"]
+    kids = [
+        {"name": "Backdrop", "sprite": sprite("art/ui/album/backdrop.svg", 1920, 1080, 970, color=[0, 0, 0, 0.5]),
+         "click": {"size": [CELL_W, CELL_H]}},
+        {"name": "Panel", "pos": local(px, py) + [0], "sprite": sprite("art/ui/options/panel.svg", pw, ph, 971)},
+        label("Title", PANEL["title"], PANEL["title_size"], (900, 80), 973, message=29),
+    ] + pages + [
+        arrow_button("Previous", "art/ui/album/arrow_left.svg", (lx, ay), d, [comp("AboutButton", about=path, step=-1)]),
+        arrow_button("Next", "art/ui/album/arrow_right.svg", (rx, ay), d, [comp("AboutButton", about=path, step=1)]),
+        label("Counter", A["counter"], 26, (200, 50), 973, value="1 / %d" % len(ABOUT_PAGES), color="#b8c2d8"),
+        plate_button("Back", A["back"], ba, "art/ui/options/button.svg", 972,
+                     [comp("AboutButton", about=path, close=True)], plate_label(30, ba, 974, message=644)),
+        close_button("Close", 973, [comp("AboutButton", about=path, close=True)]),
+    ]
+    return {"name": "About", "active": False, "pos": [0, 0, -2], "children": kids,
+            "components": [comp("AboutScreen", pages=[path + "/Page %d" % (k + 1) for k in range(len(ABOUT_PAGES))],
+                                previous=path + "/Previous", next=path + "/Next", counter=path + "/Counter")]}
 
 
 def album_panels():
@@ -550,6 +696,8 @@ def build_ui(floors, langs):
         saved[f.meta["save_list"]].extend(f.saved)
     data = comp("DataManager", languageCheck="Main Camera/Options/Language Check",
                 resolutionCheck="Main Camera/Options/Screen Check", steamManager="steamManager",
+                languageButtons=["Main Camera/Options/Language %d" % n for n in range(LANGUAGES)],
+                resolutionButtons=["Main Camera/Options/Screen %d" % i for i in range(len(SCREEN_MODES))],
                 materSlider="Main Camera/Options/Master", bgmSlider="Main Camera/Options/Music",
                 sfxSlider="Main Camera/Options/Effects",
                 itemImage=[museum_items.image_path(k) for k, _, _ in museum_items.ITEMS],
@@ -639,14 +787,13 @@ def build_screens(langs):
     for n in range(LANGUAGES):
         x, y = [520, 960, 1400][n % 3], 300 + 110 * (n // 3)
         p = local(x, y)
-        comps = [comp("ChangeLanguage", check=S + "/Language Screen/Check", languageNumber=n)]
-        if START_MENU:
-            comps.append(comp("DoubleClickToSelectInitialLanguage", optionCheck=check_path,
-                              optionLanguages=option_langs, menuFade=S + "/Title Screen/Menu Fade"))
+        comps = [comp("ChangeLanguage", check=S + "/Language Screen/Check", languageNumber=n),
+                 comp("DoubleClickToSelectInitialLanguage", optionCheck=check_path,
+                      optionLanguages=option_langs, menuFade=S + "/Title Screen/Menu Fade")]
         lang_kids.append({"name": "Language %d" % n, "pos": [p[0], p[1], 0],
                           "sprite": sprite("art/museum/screens/lang_button.svg", 392, 92, 10),
                           "click": {"size": size(380, 80)}, "components": comps,
-                          "children": [{"name": "Name", "text": {"size": 32, "box": size(330, 60), "order": 12,
+                          "children": [{"name": "Name", "text": {"size": 28, "box": size(280, 60), "order": 12,
                                                                  "color": "#f3ead8", "value": langs[n][1],
                                                                  "font": langs[n][0]}}]})
     p = local(520, 300)
@@ -654,12 +801,11 @@ def build_screens(langs):
         {"name": "Mark", "pos": [-320, 0, 0], "sprite": sprite("art/museum/screens/lang_check.svg", 60, 60, 13)}]})
     p = local(960, 870)
     confirm = {"name": "Confirm", "pos": [p[0], p[1], 0],
-               "sprite": sprite("art/museum/screens/lang_confirm.svg", 312, 96, 10),
-               "click": {"size": size(300, 84)}, "components": [],
-               "children": [dict(label("Label", (960, 540), 36, (280, 70), 12, message=51), pos=[0, 0, 0])]}
-    if START_MENU:
-        confirm["components"].append(comp("StartLanguageExit", optionCheck=check_path, optionLanguages=option_langs,
-                                          menuFade=S + "/Title Screen/Menu Fade"))
+               "sprite": sprite("art/museum/screens/lang_confirm.svg", 372, 96, 10),
+               "click": {"size": size(360, 84)},
+               "components": [comp("StartLanguageExit", optionCheck=check_path, optionLanguages=option_langs,
+                                   menuFade=S + "/Title Screen/Menu Fade")],
+               "children": [dict(label("Label", (960, 540), 36, (340, 70), 12, message=51), pos=[0, 0, 0])]}
     lang_kids.append(confirm)
     language = {"name": "Language Screen", "pos": [-2 * CELL_W, 0, 0], "children": lang_kids,
                 "components": [comp("DoesSaveExist", menuFade=S + "/Title Screen/Menu Fade",
@@ -670,20 +816,18 @@ def build_screens(langs):
         return {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/museum/screens/" + image, 432, 108, 10),
                 "click": {"size": size(420, 96)}, "components": comps,
                 "children": [dict(label("Label", (960, 540), 40, (380, 80), 12, message=message), pos=[0, 0, 0])]}
-    play = []
-    if START_MENU:
-        lift = "Storage Room/Slot 1/Picture/"
-        play.append(comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
-                         elevatorDoors=[lift + "Lift Door Left", lift + "Lift Door Right"],
-                         skipHint="Main Camera/Intro Hint", skipHintText="@intro.hint",
-                         skipHintTouchText="@intro.hint_touch",
-                         onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
-                                    "Main Camera/Camera Icon", HOT_SPOT_BUTTON]))
+    lift = "Storage Room/Slot 1/Picture/"
+    play = [comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
+                 elevatorDoors=[lift + "Lift Door Left", lift + "Lift Door Right"],
+                 skipHint="Main Camera/Intro Hint", skipHintText="@intro.hint",
+                 skipHintTouchText="@intro.hint_touch",
+                 onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
+                            "Main Camera/Camera Icon", HOT_SPOT_BUTTON])]
     title_kids = [
         {"name": "Picture", "sprite": {"image": "art/museum/screens/title.svg", "size": [CELL_W, CELL_H], "order": 0}},
         label("Title", (960, 450), 120, (1200, 180), 12, value="Nocturne", color="#f6ecd2"),
         plate("Play", 620, "button_play.svg", 48, play),
-        plate("Quit", 750, "button_quit.svg", 49, [comp("GameQuit")] if START_MENU else []),
+        plate("Quit", 750, "button_quit.svg", 49, [comp("GameQuit")]),
         dict(icon("Options", "art/ui/icon_options.svg", (80, 70),
                   [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")],
                   active=True), pos=local(80, 70) + [0]),
@@ -754,9 +898,8 @@ def main():
             print("%s differs from what tools/scenes/build_museum.py makes of its sources: "
                   "run python3 tools/scenes/build_museum.py and commit the result" % path)
         sys.exit(1 if STALE else 0)
-    print("museum: %d cells, %d ways in, %d saved objects, start menu %s" % (
-        sum(len(f.cells) for f in floors.values()), len(views), sum(len(f.saved) for f in floors.values()),
-        "on" if START_MENU else "not yet registered"))
+    print("museum: %d cells, %d ways in, %d saved objects" % (
+        sum(len(f.cells) for f in floors.values()), len(views), sum(len(f.saved) for f in floors.values())))
 
 
 if __name__ == "__main__":

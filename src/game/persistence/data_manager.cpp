@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/option_slider.h"
 #include "game/persistence/option_tables.h"
+#include "game/persistence/options_panel.h"
 #include "game/persistence/save_files.h"
 
 namespace game {
@@ -19,6 +20,8 @@ DataManager* DataManager::instance = nullptr;
 void DataManager::declare(eng::Fields<DataManager>& f) {
     f.add("languageCheck", &DataManager::languageCheck);
     f.add("resolutionCheck", &DataManager::resolutionCheck);
+    f.add("languageButtons", &DataManager::languageButtons);
+    f.add("resolutionButtons", &DataManager::resolutionButtons);
     f.add("steamManager", &DataManager::steamManager);
     f.add("materSlider", &DataManager::materSlider);
     f.add("bgmSlider", &DataManager::bgmSlider);
@@ -188,7 +191,7 @@ void DataManager::restore(const GameData& d) {
 
 bool DataManager::SaveOptionData() {
     if (GameManager* gm = GameManager::instance) optionData.languageNumber = gm->languageNumber;
-    if (resolutionCheck) optionData.resolutionPosX = resolutionCheck->localPosition().x;
+    if (resolutionCheck) optionData.resolutionPosX = resolutionCheckX();
     if (materSlider) optionData.masterVolume = sliderValue(materSlider);
     if (bgmSlider) optionData.bgmVolume = sliderValue(bgmSlider);
     if (sfxSlider) optionData.effectVolume = sliderValue(sfxSlider);
@@ -209,14 +212,14 @@ void DataManager::LoadOptionData() {
     GameManager* gm = GameManager::instance;
     if (d.languageNumber >= 0 && d.languageNumber < languages()) {
         if (gm) gm->languageNumber = d.languageNumber;
-        if (languageCheck) languageCheck->setLocalPosition(languageMarkPosition(d.languageNumber));
+        placeLanguageCheck(d.languageNumber);
     } else {
         eng::log::info("stored language " + std::to_string(d.languageNumber) + " does not exist; kept the current one");
     }
     if (desktopBuild()) {
         ResolutionChoice r;
         if (resolutionForMark(d.resolutionPosX, r)) {
-            if (resolutionCheck) resolutionCheck->setLocalPosition({d.resolutionPosX, 0, 0});
+            placeResolutionCheck(d.resolutionPosX);
             requestResolution(r.width, r.height, r.fullScreen);
             eng::log::info("stored options ask for " + std::to_string(r.width) + " x " + std::to_string(r.height) +
                            (r.fullScreen ? ", full screen" : ", in a window"));
@@ -230,6 +233,33 @@ void DataManager::LoadOptionData() {
         am->BGMSoundVolume(bgmSlider ? sliderValue(bgmSlider) : d.bgmVolume);
         am->SFXSoundVolume(sfxSlider ? sliderValue(sfxSlider) : d.effectVolume);
     }
+}
+
+void DataManager::placeLanguageCheck(int n) {
+    if (!languageCheck) return;
+    eng::Object* button = size_t(n) < languageButtons.size() ? languageButtons[size_t(n)] : nullptr;
+    languageCheck->setLocalPosition(button ? button->localPosition() : languageMarkPosition(n));
+}
+
+void DataManager::placeResolutionCheck(float optionFileX) {
+    if (!resolutionCheck) return;
+    for (eng::Object* b : resolutionButtons) {
+        auto* c = b ? b->get<ChangeResolution>() : nullptr;
+        if (c && c->optionFileX() == optionFileX) {
+            resolutionCheck->setLocalPosition(b->localPosition());
+            return;
+        }
+    }
+    resolutionCheck->setLocalPosition({optionFileX, 0, 0});
+}
+
+float DataManager::resolutionCheckX() const {
+    const eng::Vec3 at = resolutionCheck->localPosition();
+    for (eng::Object* b : resolutionButtons) {
+        auto* c = b ? b->get<ChangeResolution>() : nullptr;
+        if (c && b->localPosition() == at) return c->optionFileX();
+    }
+    return at.x;
 }
 
 void DataManager::OptionLoad() {

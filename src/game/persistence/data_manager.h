@@ -25,6 +25,10 @@ public:
     // Scene-set fields.
     eng::Object* languageCheck = nullptr;
     eng::Object* resolutionCheck = nullptr;
+    // The panel's language buttons by language number and its resolution
+    // buttons: the marks are put on them. Without them the marks stand where
+    // the option file's own tables say.
+    std::vector<eng::Object*> languageButtons, resolutionButtons;
     eng::Object* steamManager = nullptr;
     eng::Object* materSlider = nullptr;
     eng::Object* bgmSlider = nullptr;
@@ -69,6 +73,9 @@ public:
 
 private:
     void sizeRecord();
+    void placeLanguageCheck(int n);
+    void placeResolutionCheck(float optionFileX);
+    float resolutionCheckX() const;  // the option file's number for the marked button
     void restore(const GameData& d);
     int languages() const;
 };

@@ -1,5 +1,7 @@
 #include "game/persistence/options_panel.h"
 
+#include <cmath>
+
 #include "engine/text.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
@@ -68,6 +70,11 @@ void ChangeResolution::declare(eng::Fields<ChangeResolution>& f) {
     f.add("resolutionX", &ChangeResolution::resolutionX);
     f.add("resolutionY", &ChangeResolution::resolutionY);
     f.add("fullScreen", &ChangeResolution::fullScreen);
+    f.add("resolutionPosX", &ChangeResolution::resolutionPosX);
+}
+
+float ChangeResolution::optionFileX() const {
+    return std::isnan(resolutionPosX) ? object().localPosition().x : resolutionPosX;
 }
 
 void ChangeResolution::onPointerClick(const eng::PointerEvent&) {

@@ -3,6 +3,7 @@
 // on builds without them, and labels that show a message in the current
 // language.
 #pragma once
+#include <limits>
 #include <string>
 
 #include "engine/component.h"
@@ -51,10 +52,14 @@ public:
     eng::Object* check = nullptr;
     int resolutionX = 1920, resolutionY = 1080;
     bool fullScreen = false;
+    // The number the option file keeps for this choice (-450.5, -153.5,
+    // 76.5 or 306.5). Unset, the button's own local x is that number.
+    float resolutionPosX = std::numeric_limits<float>::quiet_NaN();
     static void declare(eng::Fields<ChangeResolution>& f);
     void onPointerClick(const eng::PointerEvent&) override;
     // The window takes this button's mode and the mark moves onto it (no sound).
     void Apply();
+    float optionFileX() const;
 };
 
 class ChangeResolutionCover : public eng::Component {

@@ -1,5 +1,6 @@
 // Component types of save slot, options, start menu and options panel.
 #include "engine/registry.h"
+#include "game/persistence/about_screen.h"
 #include "game/persistence/confirm_box.h"
 #include "game/persistence/data_manager.h"
 #include "game/persistence/option_links.h"
@@ -29,6 +30,8 @@ void registerPersistenceComponents(eng::ComponentRegistry& r) {
     r.add<BlurAnimation>("BlurAnimation");
     r.add<MoreGames>("MoreGames");
     r.add<OpenURL>("OpenURL");
+    r.add<AboutScreen>("AboutScreen");
+    r.add<AboutButton>("AboutButton");
 }
 
 }  // namespace game

@@ -93,8 +93,8 @@ def language():
         s.path("M346 300 l10 10 l20 -22", None, "#10182a", 6)
     F.copies("lang_button", [(x, y) for y in LANG_ROWS for x in LANG_COLS if (x, y) != (960, 520)])
     F.sprite("lang_check", check, (330, 270, 60, 60), "check mark shown left of the chosen plate: centre at (plate x − 160, plate y); drawn at language 0")
-    F.sprite("lang_confirm", lambda s: plate(s, 960, 870, 300, 84, True), (806, 824, 312, 96), "the confirm plate (`StartLanguageExit`)")
-    F.hot("confirm plate (`StartLanguageExit`)", 960, 870, 300, 84, "title screen (CameraMove 1, 0)")
+    F.sprite("lang_confirm", lambda s: plate(s, 960, 870, 360, 84, True), (776, 824, 372, 96), "the confirm plate (`StartLanguageExit`)")
+    F.hot("confirm plate (`StartLanguageExit`)", 960, 870, 360, 84, "title screen (CameraMove 1, 0)")
     F.note("Language order: 0 English, 1 Korean, 2 Japanese, 3 Simplified Chinese, 4 Traditional Chinese, 5 Spanish, 6 French, 7 German, 8 Italian, 9 Brazilian Portuguese, 10 Russian, 11 Polish, 12 Turkish, 13 Vietnamese, 14 Thai — filled left to right, top to bottom. Plate text area about 300 × 50 px.")
 
 
