@@ -19,6 +19,18 @@ std::vector<bool>& GameData::objectActive(int k) {
 
 const std::vector<bool>& GameData::objectActive(int k) const { return const_cast<GameData*>(this)->objectActive(k); }
 
+std::vector<std::string>& GameData::names(int k) {
+    switch (k) {
+        case 0: return objectNames0;
+        case 1: return objectNames1;
+        case 2: return objectNames2;
+        case 3: return objectNames3;
+        default: return itemImageNames;
+    }
+}
+
+const std::vector<std::string>& GameData::names(int k) const { return const_cast<GameData*>(this)->names(k); }
+
 ordered_json toJson(const GameData& d) {
     ordered_json j;
     j["haveItem"] = d.haveItem;
@@ -26,10 +38,15 @@ ordered_json toJson(const GameData& d) {
     j["itemImages"] = d.itemImages;
     j["itemImageX"] = d.itemImageX;
     j["itemImageY"] = d.itemImageY;
+    j["itemImageNames"] = d.itemImageNames;
     j["objectActive0"] = d.objectActive0;
     j["objectActive1"] = d.objectActive1;
     j["objectActive2"] = d.objectActive2;
     j["objectActive3"] = d.objectActive3;
+    j["objectNames0"] = d.objectNames0;
+    j["objectNames1"] = d.objectNames1;
+    j["objectNames2"] = d.objectNames2;
+    j["objectNames3"] = d.objectNames3;
     j["cameraPositionY"] = d.cameraPositionY;
     return j;
 }
@@ -89,6 +106,10 @@ bool parseGameData(const std::string& text, GameData& out) {
     readList(j, "objectActive1", d.objectActive1);
     readList(j, "objectActive2", d.objectActive2);
     readList(j, "objectActive3", d.objectActive3);
+    for (const char* key : {"itemImageNames", "objectNames0", "objectNames1", "objectNames2", "objectNames3"})
+        d.hasNames = d.hasNames || (j.contains(key) && j[key].is_array());
+    readList(j, "itemImageNames", d.itemImageNames);
+    for (int k = 0; k < 4; ++k) readList(j, ("objectNames" + std::to_string(k)).c_str(), d.names(k));
     d.hasCameraPositionY = readNumber(j, "cameraPositionY", d.cameraPositionY);
     out = std::move(d);
     return true;
