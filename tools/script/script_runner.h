@@ -4,6 +4,7 @@
 //   show PATH | hide PATH (test set-ups only, e.g. the museum's test switch)
 //   expect view NAME|none | expect active PATH | expect inactive PATH
 //   expect item KEY | expect selected KEY|none | expect text TEXT | expect file NAME
+//   soak N (N random clicks, drags and keys from the seed, with checks: soak.h)
 // Blank lines and lines starting with # are skipped. X Y are points of the
 // 1920 x 1080 design frame, whatever size the run draws at (--size). Tests use the same runner as a library.
 #pragma once
@@ -36,6 +37,7 @@ public:
     void clickScreen(eng::Vec2 screen);
     void clickDesign(float x, float y);
     bool drag(const std::string& path, float x, float y, std::string& message);
+    void dragScreen(eng::Vec2 from, eng::Vec2 to);
     void pressKey(int keyCode);
     void pressKeys(const std::vector<int>& keyCodes);  // held together, let go in reverse
     eng::Vec2 designToScreen(float x, float y) const;
