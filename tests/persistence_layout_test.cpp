@@ -143,7 +143,7 @@ TEST_F(SaveLayout, ASlotThatCannotBePlacedIsPutAsideUntouchedAndItsBackupLoads) 
         EXPECT_EQ(gm().inventory.haveItem[0], "Backup");
         EXPECT_TRUE(obj("Puzzles/A1")->activeSelf());
         EXPECT_FALSE(obj("Puzzles/D0")->activeSelf());
-        EXPECT_FALSE(data.has("save1"));
+        EXPECT_EQ(data.read("save1"), backup) << "the backup takes the place of the slot put aside";
         EXPECT_EQ(data.read("save1.unreadable-1"), c.slot);
         // The next save does not turn the slot that was put aside into the backup.
         ASSERT_TRUE(dm().SaveData(1));

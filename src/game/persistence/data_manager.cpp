@@ -159,6 +159,9 @@ bool DataManager::LoadData(int nowSlot) {
     const std::string backup = savefiles::backupPath(slot);
     if (readSlot(backup, d)) {
         eng::log::info("save slot " + slot + " unreadable, its backup was loaded");
+        // A slot put aside leaves none: the backup takes its place, so that Play continues it next time.
+        std::string text;
+        if (!eng::files::exists(slot) && eng::files::readText(backup, text)) eng::files::writeTextAtomic(slot, text);
         restore(d);
         return true;
     }
