@@ -55,8 +55,10 @@ TEST_F(SaveSlot, ItemsInSlotsZeroAndSixRoundTripWithNamesPicturesAndThePageTwoAr
     std::vector<std::string> keys;
     for (auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"haveItem", "haveItemNames", "itemImages", "itemImageX", "itemImageY",
-                                              "objectActive0", "objectActive1", "objectActive2", "objectActive3",
-                                              "cameraPositionY"}));
+                                              "itemImageNames", "objectActive0", "objectActive1", "objectActive2",
+                                              "objectActive3", "objectNames0", "objectNames1", "objectNames2",
+                                              "objectNames3", "cameraPositionY"}));
+    EXPECT_EQ(j["objectNames1"], (nlohmann::json{"Puzzles/B0", "Puzzles/B1"}));
     EXPECT_EQ(j["haveItem"], (nlohmann::json{"Key", "", "", "", "", "", "Rose", "", "", ""}));
     ASSERT_EQ(j["haveItemNames"].size(), 30u);
     EXPECT_EQ(j["haveItemNames"][16], "Rose (ko)");

@@ -58,6 +58,7 @@ public:
     // Platform services.
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    void clearQuit() { quit_ = false; }  // the script driver plays on after a quit
     void setResolution(int w, int h, bool fullscreen);
     bool hasWindow() const { return window_ != nullptr; }
     bool fullScreen() const;  // the window is full screen (a request that never took effect is not)

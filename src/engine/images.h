@@ -40,6 +40,7 @@ public:
     // True when every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { auto it = opaque_.find(t); return it != opaque_.end() && it->second; }
     size_t bytes() const { return bytes_; }
+    size_t budgetBytes() const { return budget_; }
     size_t textureCount() const { return entries_.size(); }
 
     // Step of the rasterised sizes: the smallest step width >= w.

@@ -2,7 +2,8 @@
 // and reports every fault: unreadable files, unknown fields, unresolved
 // references, texts missing in a language, message and sound numbers that do
 // not exist, tested view names that are no view of the world, switched objects
-// in no saved list, clip files that are missing (scene_rules.h). Prints one
+// in no saved list, clip files that are missing (scene_rules.h), saved
+// objects that older saves name but the scene lost (save_layout.h). Prints one
 // summary line; exits 1 on any fault.
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "engine/text.h"
 #include "game/navigation/back_table.h"
 #include "game/navigation/sequence_views.h"
+#include "game/persistence/data_manager.h"
+#include "game/persistence/save_layout.h"
 #include "game/register.h"
 #include "scene_rules.h"
 
@@ -39,6 +42,28 @@ std::set<int> numbersIn(const nlohmann::json& table, const char* kind) {
 void walk(eng::Object& o, std::vector<eng::Object*>& out) {
     out.push_back(&o);
     for (auto& c : o.children()) walk(*c, out);
+}
+
+// Every data manager that names a layout table: the table reads and still
+// places every saved name on an object of the scene.
+std::vector<std::string> layoutFaults(const std::vector<eng::Object*>& all, const std::string& assets,
+                                      const std::string& file, size_t* checked) {
+    std::vector<std::string> out;
+    for (eng::Object* o : all)
+        for (auto& c : o->components()) {
+            auto* dm = dynamic_cast<game::DataManager*>(c.get());
+            if (!dm || dm->saveLayout.empty()) continue;
+            std::string where = file + ": object '" + o->path() + "': DataManager.saveLayout: ", text;
+            game::SaveLayoutTable table;
+            if (!eng::files::readText(eng::files::join(assets, dm->saveLayout), text) ||
+                !game::parseSaveLayoutTable(text, table)) {
+                out.push_back(where + dm->saveLayout + " does not read as a layout table");
+                continue;
+            }
+            ++*checked;
+            for (auto& f : game::saveLayoutFaults(table, dm->savedNames())) out.push_back(where + f);
+        }
+    return out;
 }
 
 }  // namespace
@@ -101,7 +126,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> knownViews = game::back::viewNames();
     knownViews.insert(knownViews.end(), game::sequenceViews().begin(), game::sequenceViews().end());
 
-    size_t objects = 0, components = 0, refs = 0, views = 0, switched = 0, clipsChecked = 0;
+    size_t objects = 0, components = 0, refs = 0, views = 0, switched = 0, clipsChecked = 0, layouts = 0;
     for (auto& file : scenes) {
         eng::Scene scene;
         eng::LoadResult r = eng::loadScene(scene, assets, file, &strings);
@@ -114,7 +139,8 @@ int main(int argc, char** argv) {
         std::set<std::string> world = check::worldViews(tagged, knownViews);
         views = std::max(views, world.size());
         for (const auto& rule : {check::viewFaults(tagged, world), check::switchFaults(tagged, &switched),
-                                 check::clipFaults(tagged, assets, &clipsChecked)})
+                                 check::clipFaults(tagged, assets, &clipsChecked),
+                                 layoutFaults(all, assets, file, &layouts)})
             for (auto& fault : rule) faults.push_back(fault);
         for (eng::Object* o : all) {
             for (auto& c : o->components()) {
@@ -145,8 +171,8 @@ int main(int argc, char** argv) {
     for (auto& f : faults) std::printf("%s\n", f.c_str());
     std::printf("scene check: %zu scene files, %zu objects, %zu components, %zu references, %zu languages, %zu messages, "
                 "%zu texts checked for glyphs, %zu sound effects, %zu music clips, %zu views, %zu switched objects checked, "
-                "%zu clips checked, %zu faults\n",
+                "%zu clips checked, %zu save layouts checked, %zu faults\n",
                 scenes.size(), objects, components, refs, strings.languageCount(), allMessages.size(),
-                glyphChecked, sfx.size(), bgm.size(), views, switched, clipsChecked, faults.size());
+                glyphChecked, sfx.size(), bgm.size(), views, switched, clipsChecked, layouts, faults.size());
     return faults.empty() ? 0 : 1;
 }

@@ -7,6 +7,7 @@
   assets/scenes/museum/screens.json  the language screen and the title screen
   assets/scenes/museum/<floor>.json  every cell of a floor with its picture and ways in
   assets/scenes/museum/views.json    every named view with its cell, parent and way in (for tests)
+  assets/scenes/save_layout.json     how save slots find their objects (save_layout.py)
 
 Run: python3 tools/scenes/build_museum.py   (edit the layout, not the output)
      python3 tools/scenes/build_museum.py --check   (writes nothing; fails naming each
@@ -26,6 +27,9 @@ OUT = os.path.join(ROOT, "assets", "scenes")
 from kit import CELL_W, CELL_H, LANGUAGES, local, size, sprite, comp  # noqa: E402
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
+import save_layout  # noqa: E402
+
+SAVE_LAYOUT = "save_layout.json"
 
 
 
@@ -691,18 +695,16 @@ def build_ui(floors, langs):
                inventoryArrows=["Main Camera/Inventory/To Page 2", "Main Camera/Inventory/To Page 1"])
     for f in floors.values():
         hub[f.meta["backdrops"]] = [f.backdrops[i] for i in range(len(f.backdrops))]
-    saved = {i: [] for i in range(4)}
-    for f in floors.values():
-        saved[f.meta["save_list"]].extend(f.saved)
+    saved = saved_lists(floors)
     data = comp("DataManager", languageCheck="Main Camera/Options/Language Check",
                 resolutionCheck="Main Camera/Options/Screen Check", steamManager="steamManager",
                 languageButtons=["Main Camera/Options/Language %d" % n for n in range(LANGUAGES)],
                 resolutionButtons=["Main Camera/Options/Screen %d" % i for i in range(len(SCREEN_MODES))],
                 materSlider="Main Camera/Options/Master", bgmSlider="Main Camera/Options/Music",
                 sfxSlider="Main Camera/Options/Effects",
-                itemImage=[museum_items.image_path(k) for k, _, _ in museum_items.ITEMS],
-                inventoryArrow="Main Camera/Inventory/To Page 2",
-                **{"onOffObjects%d" % i: saved[i] for i in range(4)})
+                itemImage=saved["itemImages"], inventoryArrow="Main Camera/Inventory/To Page 2",
+                saveLayout="scenes/" + SAVE_LAYOUT,
+                **{"onOffObjects%d" % i: saved["objectActive%d" % i] for i in range(4)})
     album, zoom = "Main Camera/Album Panel", "Main Camera/Zoom Panel"
     manager = comp("ScreenshotAlbumManager", albumPanel=album, photoRenderer=album + "/Photo",
                    albumDrawRenderer=album + "/Photo Draw", counterText=album + "/Counter",
@@ -767,6 +769,17 @@ def title_quit_box(T):
                 button("No", 1120, 35, comp("Option_GameExit_Reset_No_Button", sure=box, Yes=box + "/Yes",
                                             No=box + "/No")),
             ]}
+
+
+def saved_lists(floors):
+    """The saved lists by the slot's key of their flags: the four object lists
+    (each floor's saved objects in its list, floors in layout order) and the
+    item pictures."""
+    out = {"objectActive%d" % i: [] for i in range(4)}
+    for f in floors.values():
+        out["objectActive%d" % f.meta["save_list"]].extend(f.saved)
+    out["itemImages"] = [museum_items.image_path(k) for k, _, _ in museum_items.ITEMS]
+    return out
 
 
 def back_list(f):
@@ -877,6 +890,10 @@ def write(path, data):
 def main():
     langs = languages()
     floors = {key: build_floor(key) for key in L.FLOORS}
+    # First, so that a saved object gone without an entry stops the run before anything is written.
+    layout = save_layout.update(os.path.join(OUT, SAVE_LAYOUT), saved_lists(floors),
+                                record_unnamed="--record-unnamed-save-layout" in sys.argv)
+    write(os.path.join(OUT, SAVE_LAYOUT), layout)
     write(os.path.join(OUT, "museum/ui.json"), build_ui(floors, langs))
     write(os.path.join(OUT, "museum/screens.json"), build_screens(langs))
     for key, f in floors.items():

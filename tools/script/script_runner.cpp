@@ -4,12 +4,14 @@
 
 #include <csignal>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "engine/camera.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "game/core/game_manager.h"
+#include "script/soak.h"
 
 namespace script {
 
@@ -72,7 +74,11 @@ bool Runner::click(const std::string& path, std::string& message) {
 bool Runner::drag(const std::string& path, float x, float y, std::string& message) {
     Vec2 from;
     if (!centreOf(path, from, message)) return false;
-    Vec2 to = designToScreen(x, y);
+    dragScreen(from, designToScreen(x, y));
+    return true;
+}
+
+void Runner::dragScreen(Vec2 from, Vec2 to) {
     auto& in = app_->scene().input();
     in.queue({RawEvent::PointerMove, from});
     in.queue({RawEvent::PointerDown, from});
@@ -84,7 +90,6 @@ bool Runner::drag(const std::string& path, float x, float y, std::string& messag
     }
     in.queue({RawEvent::PointerUp, to});
     step();
-    return true;
 }
 
 void Runner::pressKey(int k) { pressKeys({k}); }
@@ -109,6 +114,14 @@ bool Runner::run(const std::string& line, std::string& msg) {
         if (!(in >> n)) { msg = "expected a number after seed"; return false; }
         eng::random::seed(uint32_t(n));
         return true;
+    }
+    if (cmd == "soak") {
+        int n = 0;
+        if (!(in >> n) || n < 1) { msg = "expected a number of actions after soak"; return false; }
+        SoakReport report;
+        bool ok = soak(*this, *app_, n, report, msg);
+        std::printf("%s\n", report.describe().c_str());
+        return ok;
     }
     if (cmd == "step") {
         int n = 1;

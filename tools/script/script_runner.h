@@ -8,6 +8,7 @@
 //   SIGTERM or SIGINT); after any command that ends the game (this one, or a
 //   click on a Quit button) the game is started again on the same app data
 //   folder, as a player starting it again would find it.
+//   soak N (N random clicks, drags and keys from the seed, with checks: soak.h)
 // Blank lines and lines starting with # are skipped. X Y are points of the
 // 1920 x 1080 design frame, whatever size the run draws at (--size). Tests use the same runner as a library.
 #pragma once
@@ -41,6 +42,7 @@ public:
     void clickScreen(eng::Vec2 screen);
     void clickDesign(float x, float y);
     bool drag(const std::string& path, float x, float y, std::string& message);
+    void dragScreen(eng::Vec2 from, eng::Vec2 to);
     void pressKey(int keyCode);
     void pressKeys(const std::vector<int>& keyCodes);  // held together, let go in reverse
     eng::Vec2 designToScreen(float x, float y) const;

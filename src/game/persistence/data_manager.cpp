@@ -33,6 +33,7 @@ void DataManager::declare(eng::Fields<DataManager>& f) {
     f.add("onOffObjects3", &DataManager::onOffObjects3, eng::FieldTag::Saved);
     f.add("itemImage", &DataManager::itemImage);
     f.add("inventoryArrow", &DataManager::inventoryArrow);
+    f.add("saveLayout", &DataManager::saveLayout);
 }
 
 void DataManager::awake() {
@@ -68,6 +69,31 @@ std::vector<eng::Object*>& DataManager::onOffObjects(int k) {
     }
 }
 
+const std::vector<eng::Object*>& DataManager::savedList(int k) const {
+    return k == 4 ? itemImage : const_cast<DataManager*>(this)->onOffObjects(k);
+}
+
+SavedNames DataManager::savedNames() const {
+    SavedNames out;
+    for (int k = 0; k < kSavedLists; ++k)
+        for (eng::Object* o : savedList(k)) out[size_t(k)].push_back(o ? o->path() : "");
+    return out;
+}
+
+const SaveLayoutTable* DataManager::layoutTable() {
+    if (!layoutRead_ && !saveLayout.empty()) {
+        std::string text;
+        auto t = std::make_unique<SaveLayoutTable>();
+        if (eng::files::readText(eng::files::join(eng::files::assetsDir(), saveLayout), text) &&
+            parseSaveLayoutTable(text, *t))
+            layout_ = std::move(t);
+        else
+            eng::log::warn("save layout table " + saveLayout + " cannot be read; slots are read list for list");
+    }
+    layoutRead_ = true;
+    return layout_.get();
+}
+
 bool DataManager::desktopBuild() const { return steamManager && steamManager->activeInHierarchy(); }
 
 int DataManager::languages() const {
@@ -82,6 +108,9 @@ void DataManager::sizeRecord() {
     gameData.itemImageX.assign(itemImage.size(), 0);
     gameData.itemImageY.assign(itemImage.size(), 0);
     for (int k = 0; k < 4; ++k) gameData.objectActive(k).assign(onOffObjects(k).size(), false);
+    SavedNames names = savedNames();
+    for (int k = 0; k < kSavedLists; ++k) gameData.names(k) = names[size_t(k)];
+    gameData.hasNames = true;
 }
 
 void DataManager::Save() {
@@ -113,10 +142,24 @@ bool DataManager::SaveData(int nowSlot) {
     return savefiles::writeSlot(filePath(nowSlot), toJson(gameData).dump());
 }
 
+bool DataManager::readSlot(const std::string& file, GameData& out, std::string* textOut) {
+    std::string text, why;
+    GameData d;
+    if (!eng::files::readText(file, text) || !slotContinues(text, d)) return false;
+    if (textOut) *textOut = text;
+    // What is not in the slot stays as the scene has it now.
+    Save();
+    if (placeSlot(d, gameData, layoutTable(), out, why)) return true;
+    // It reads but would put flags on the wrong objects: keep it aside, untouched.
+    std::string aside = savefiles::moveAside(file);
+    eng::log::info("save slot " + file + " does not fit this build (" + why + "); moved to " + aside);
+    return false;
+}
+
 bool DataManager::LoadData(int nowSlot) {
     const std::string slot = filePath(nowSlot);
     GameData d;
-    if (savefiles::readSlot(slot, d)) {
+    if (readSlot(slot, d)) {
         restore(d);
         return true;
     }
@@ -131,7 +174,7 @@ bool DataManager::SetAsideAndLoadBackup(const std::string& slot) {
     const std::string backup = savefiles::backupPath(slot);
     std::string text;
     GameData d;
-    if (savefiles::readSlot(backup, d, &text)) {
+    if (readSlot(backup, d, &text)) {
         // The backup becomes the slot again, so the next start still continues.
         if (!eng::files::writeTextAtomic(slot, text)) eng::log::warn("backup could not be put back as " + slot);
         eng::log::info("save slot " + slot + " unreadable, its backup was loaded");

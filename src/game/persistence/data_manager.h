@@ -4,6 +4,7 @@
 // (language, resolution on the desktop build, volumes) at start.
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/fields.h"
 #include "engine/object.h"
 #include "game/persistence/autosave.h"
+#include "game/persistence/save_layout.h"
 #include "game/persistence/save_records.h"
 
 namespace game {
@@ -37,6 +39,7 @@ public:
     std::vector<eng::Object*> onOffObjects0, onOffObjects1, onOffObjects2, onOffObjects3;
     std::vector<eng::Object*> itemImage;
     eng::Object* inventoryArrow = nullptr;
+    std::string saveLayout;  // the layout table under assets/ ("" for a scene without one)
 
     // Run-time.
     std::string path;  // the app data folder followed by "/"
@@ -69,15 +72,24 @@ public:
     void OptionLoad();
 
     std::vector<eng::Object*>& onOffObjects(int k);
+    const std::vector<eng::Object*>& savedList(int k) const;  // 0 to 3 onOffObjects, 4 itemImage
+    SavedNames savedNames() const;  // the scene path of every saved object
     bool desktopBuild() const;
+    // The layout table (null when the scene names none or it does not read).
+    const SaveLayoutTable* layoutTable();
 
 private:
     void sizeRecord();
     void placeLanguageCheck(int n);
     void placeResolutionCheck(float optionFileX);
     float resolutionCheckX() const;  // the option file's number for the marked button
+    // Reads a slot file and puts its flags on this scene's objects.
+    bool readSlot(const std::string& file, GameData& out, std::string* text = nullptr);
     void restore(const GameData& d);
     int languages() const;
+
+    std::unique_ptr<SaveLayoutTable> layout_;
+    bool layoutRead_ = false;
 };
 
 }  // namespace game

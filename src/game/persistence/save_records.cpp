@@ -22,6 +22,18 @@ std::vector<bool>& GameData::objectActive(int k) {
 
 const std::vector<bool>& GameData::objectActive(int k) const { return const_cast<GameData*>(this)->objectActive(k); }
 
+std::vector<std::string>& GameData::names(int k) {
+    switch (k) {
+        case 0: return objectNames0;
+        case 1: return objectNames1;
+        case 2: return objectNames2;
+        case 3: return objectNames3;
+        default: return itemImageNames;
+    }
+}
+
+const std::vector<std::string>& GameData::names(int k) const { return const_cast<GameData*>(this)->names(k); }
+
 ordered_json toJson(const GameData& d) {
     ordered_json j;
     j["haveItem"] = d.haveItem;
@@ -29,10 +41,15 @@ ordered_json toJson(const GameData& d) {
     j["itemImages"] = d.itemImages;
     j["itemImageX"] = d.itemImageX;
     j["itemImageY"] = d.itemImageY;
+    j["itemImageNames"] = d.itemImageNames;
     j["objectActive0"] = d.objectActive0;
     j["objectActive1"] = d.objectActive1;
     j["objectActive2"] = d.objectActive2;
     j["objectActive3"] = d.objectActive3;
+    j["objectNames0"] = d.objectNames0;
+    j["objectNames1"] = d.objectNames1;
+    j["objectNames2"] = d.objectNames2;
+    j["objectNames3"] = d.objectNames3;
     j["cameraPositionY"] = d.cameraPositionY;
     return j;
 }
@@ -88,7 +105,8 @@ void readList(const json& j, const char* key, std::vector<float>& out) {
 
 constexpr const char* kSlotKeys[] = {"haveItem",      "haveItemNames", "itemImages",    "itemImageX",
                                      "itemImageY",    "objectActive0", "objectActive1", "objectActive2",
-                                     "objectActive3", "cameraPositionY"};
+                                     "objectActive3", "cameraPositionY", "itemImageNames", "objectNames0",
+                                     "objectNames1",  "objectNames2",    "objectNames3"};
 
 // A build that knows fewer keys lacks some but holds none we do not know; a
 // newer one holds more but lacks none. Both missing and unknown keys at once
@@ -113,6 +131,10 @@ void fill(const json& j, GameData& d) {
     readList(j, "objectActive1", d.objectActive1);
     readList(j, "objectActive2", d.objectActive2);
     readList(j, "objectActive3", d.objectActive3);
+    for (const char* key : {"itemImageNames", "objectNames0", "objectNames1", "objectNames2", "objectNames3"})
+        d.hasNames = d.hasNames || (j.contains(key) && j[key].is_array());
+    readList(j, "itemImageNames", d.itemImageNames);
+    for (int k = 0; k < 4; ++k) readList(j, ("objectNames" + std::to_string(k)).c_str(), d.names(k));
     d.hasCameraPositionY = eng::jsonread::member(j, "cameraPositionY", -kFarthest, kFarthest, d.cameraPositionY);
 }
 

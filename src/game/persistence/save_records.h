@@ -1,7 +1,9 @@
 // The two records kept on disk: the save slot (GameData) and the option
 // file (OptionData). Both are written as one compact JSON line with their
 // keys in the order below; reading takes what is there and usable and
-// leaves the rest at its default.
+// leaves the rest at its default. Beside each list of flags the slot keeps
+// the scene path of each entry's object, so that a later build whose lists
+// grew puts every flag back on its own object (save_layout.h).
 #pragma once
 #include <string>
 #include <vector>
@@ -15,12 +17,18 @@ struct GameData {
     std::vector<std::string> haveItemNames;  // language l, slot s at l * 10 + s
     std::vector<bool> itemImages;            // per item picture: shown (its item is carried)
     std::vector<float> itemImageX, itemImageY;
+    std::vector<std::string> itemImageNames;  // the path of each item picture
     std::vector<bool> objectActive0, objectActive1, objectActive2, objectActive3;
+    std::vector<std::string> objectNames0, objectNames1, objectNames2, objectNames3;  // the path of each object
     float cameraPositionY = 0;
     bool hasCameraPositionY = false;  // not written: false when a file lacked the key
+    bool hasNames = false;            // not written: false for a slot written before the names were kept
 
     std::vector<bool>& objectActive(int k);
     const std::vector<bool>& objectActive(int k) const;
+    // The names beside list k: 0 to 3 the object lists, 4 the item pictures.
+    std::vector<std::string>& names(int k);
+    const std::vector<std::string>& names(int k) const;
 };
 
 struct OptionData {
