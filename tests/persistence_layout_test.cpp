@@ -116,21 +116,23 @@ TEST_F(SaveLayout, ASlotThatCannotBePlacedIsPutAsideUntouchedAndItsBackupLoads) 
         "itemImages": ["UI/Strip/Pic0", "UI/Strip/Pic1", "UI/Strip/Pic2", "UI/Strip/Pic3"]}, "dropped": ["Puzzles/Gone"]})";
     const std::string backup = R"({"haveItem": ["Backup"], "objectActive0": [false, true, false],
         "objectActive1": [true, true], "objectActive2": [true], "objectActive3": [false],
-        "itemImages": [false, false, false, false]})";
+        "itemImages": [false, false, false, false], "cameraPositionY": 0})";
     struct Case {
         const char* what;
         std::string slot;
     } cases[] = {
         {"a name no list of the scene holds, nor the dropped ones",
-         R"({"haveItem": ["Slot"], "objectActive0": [true], "objectNames0": ["Puzzles/Unknown"]})"},
+         R"({"haveItem": ["Slot"], "objectActive0": [true], "objectNames0": ["Puzzles/Unknown"], "cameraPositionY": 0})"},
         {"names and flags that do not pair up",
-         R"({"haveItem": ["Slot"], "objectActive0": [true, true], "objectNames0": ["Puzzles/A0"]})"},
+         R"({"haveItem": ["Slot"], "objectActive0": [true, true], "objectNames0": ["Puzzles/A0"], "cameraPositionY": 0})"},
         {"a slot without names whose list is longer than the layout of such slots",
          R"({"haveItem": ["Slot"], "objectActive0": [true, true, true, true], "objectActive1": [true, true],
-             "objectActive2": [true], "objectActive3": [true], "itemImages": [false, false, false, false]})"},
+             "objectActive2": [true], "objectActive3": [true], "itemImages": [false, false, false, false],
+             "cameraPositionY": 0})"},
         {"a slot without names whose list is shorter",
          R"({"haveItem": ["Slot"], "objectActive0": [true, true], "objectActive1": [true, true],
-             "objectActive2": [true], "objectActive3": [true], "itemImages": [false, false, false, false]})"},
+             "objectActive2": [true], "objectActive3": [true], "itemImages": [false, false, false, false],
+             "cameraPositionY": 0})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

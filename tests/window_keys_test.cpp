@@ -63,18 +63,20 @@ TEST_F(WindowKeys, F11AndAltEnterSwitchFullScreenAsTheScreenButtonsWouldAndTheOp
         const char* keys;
         bool fullScreen;
         int width;
-        float mark;
+        float mark;  // the option file's number for the mode
+        int button;  // the screen button the check mark stands on
     };
     // Out of full screen into a window the size the game opens in (headless: 1920 x 1080), and back.
-    for (Step s : {Step{"F11", false, 1920, -153.5f}, Step{"Alt+Return", true, 1920, -450.5f},
-                   Step{"F11", false, 1920, -153.5f}}) {
+    for (Step s : {Step{"F11", false, 1920, -153.5f, 1}, Step{"Alt+Return", true, 1920, -450.5f, 0},
+                   Step{"F11", false, 1920, -153.5f, 1}}) {
         SCOPED_TRACE(s.keys);
         int before = asked.count;
         play(std::string("key ") + s.keys + "\n");
         EXPECT_EQ(asked.count, before + 1);
         EXPECT_EQ(asked.fullScreen, s.fullScreen);
         EXPECT_EQ(asked.width, s.width);
-        EXPECT_EQ(app.scene().find("Main Camera/Options/Screen Check")->localPosition().x, s.mark);
+        EXPECT_EQ(app.scene().find("Main Camera/Options/Screen Check")->localPosition().x,
+                  app.scene().find("Main Camera/Options/Screen " + std::to_string(s.button))->localPosition().x);
         EXPECT_EQ(storedMark(), s.mark);
     }
     // A window the player chose is the one full screen gives back.

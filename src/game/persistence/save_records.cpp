@@ -105,8 +105,9 @@ void readList(const json& j, const char* key, std::vector<float>& out) {
 
 constexpr const char* kSlotKeys[] = {"haveItem",      "haveItemNames", "itemImages",    "itemImageX",
                                      "itemImageY",    "objectActive0", "objectActive1", "objectActive2",
-                                     "objectActive3", "cameraPositionY", "itemImageNames", "objectNames0",
-                                     "objectNames1",  "objectNames2",    "objectNames3"};
+                                     "objectActive3", "cameraPositionY"};
+// Written beside the flags since saves name their objects; slots from before lack them.
+constexpr const char* kNameKeys[] = {"itemImageNames", "objectNames0", "objectNames1", "objectNames2", "objectNames3"};
 
 // A build that knows fewer keys lacks some but holds none we do not know; a
 // newer one holds more but lacks none. Both missing and unknown keys at once
@@ -116,7 +117,9 @@ bool damagedKeyName(const json& j) {
     for (const char* k : kSlotKeys) missing |= !j.contains(k);
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
-        unknown |= std::none_of(std::begin(kSlotKeys), std::end(kSlotKeys), [&](const char* n) { return k == n; });
+        auto is = [&](const char* n) { return k == n; };
+        unknown |= std::none_of(std::begin(kSlotKeys), std::end(kSlotKeys), is) &&
+                   std::none_of(std::begin(kNameKeys), std::end(kNameKeys), is);
     }
     return missing && unknown;
 }
@@ -131,7 +134,7 @@ void fill(const json& j, GameData& d) {
     readList(j, "objectActive1", d.objectActive1);
     readList(j, "objectActive2", d.objectActive2);
     readList(j, "objectActive3", d.objectActive3);
-    for (const char* key : {"itemImageNames", "objectNames0", "objectNames1", "objectNames2", "objectNames3"})
+    for (const char* key : kNameKeys)
         d.hasNames = d.hasNames || (j.contains(key) && j[key].is_array());
     readList(j, "itemImageNames", d.itemImageNames);
     for (int k = 0; k < 4; ++k) readList(j, ("objectNames" + std::to_string(k)).c_str(), d.names(k));
