@@ -13,6 +13,7 @@
 #include "game/album/album_manager.h"
 #include "game/core/game_manager.h"
 #include "game/game_app.h"
+#include "game/persistence/about_screen.h"
 #include "game/persistence/option_tables.h"
 #include "game/persistence/options_panel.h"
 #include "persistence_fixture.h"
@@ -147,7 +148,10 @@ TEST_F(WindowKeys, InAViewEscapeClosesTheOptionsPanelBeforeItMeansBack) {
     gm->nowPosition = "Bacchus";
     gm->ScreenArrowBottom();
     gm->activateOption = true;
-    play("step 2\nshow Main Camera/Options\nstep 1\nkey Escape\nstep 2\n");
+    play("step 2\nshow Main Camera/Options\nstep 1\nclick Main Camera/Options/About Button\nstep 2\nkey Escape\nstep 2\n");
+    EXPECT_EQ(game::AboutScreen::open(), nullptr) << "the About pages close first";
+    EXPECT_TRUE(shown("Main Camera/Options"));
+    play("key Escape\nstep 2\n");
     EXPECT_FALSE(shown("Main Camera/Options"));
     EXPECT_FALSE(gm->fade->activeSelf()) << "no Back for the press that closed the panel";
     EXPECT_EQ(gm->nowPosition, "Bacchus");

@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "game/album/album_manager.h"
 #include "game/persistence/confirm_box.h"
+#include "game/persistence/about_screen.h"
 #include "game/persistence/options_panel.h"
 
 namespace game {
@@ -58,6 +59,11 @@ bool EscapeKey::handle(bool act) {
             if (act) m->CloseAlbum();
             return true;
         }
+    }
+    if (AboutScreen* about = AboutScreen::open()) {
+        // The About pages lie over the options panel: they close first.
+        if (act) about->Close();
+        return true;
     }
     if (shownNow(options)) {
         if (auto* exit = act && optionsClose ? optionsClose->get<OptionExit>() : nullptr) exit->onPointerClick(none);
