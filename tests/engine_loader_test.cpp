@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/strings.h"
+#include "game/register.h"
 
 namespace {
 
@@ -290,4 +291,18 @@ TEST(LanguageTable, OnlyPlainMessageNumbersAreTakenAndAnOddNameDoesNotStopTheTab
     EXPECT_FALSE(eng::parseLanguage(deep, t, [](const std::string&) {}));
 }
 
+}  // namespace
+
+namespace {
+TEST(ComponentRegistry, ANameRegisteredTwiceKeepsItsFirstTypeAndIsReported) {
+    eng::ComponentRegistry r;
+    r.add<TestFields>("Shared");
+    r.add<TestOther>("Shared");
+    r.add<TestOther>("Other");
+    EXPECT_EQ(r.duplicates(), std::vector<std::string>{"Shared"});
+    ASSERT_NE(r.find("Shared"), nullptr);
+    EXPECT_NE(dynamic_cast<TestFields*>(r.find("Shared")->make().get()), nullptr) << "the first type stays";
+}
+
+TEST(ComponentRegistry, TheGameRegistersEveryNameOnce) { EXPECT_TRUE(game::registerComponents()); }
 }  // namespace

@@ -35,8 +35,12 @@ public:
         };
         Fields<T> f(t.fields);
         if constexpr (requires { T::declare(f); }) T::declare(f);
-        types_[name] = std::move(t);
+        // A name taken twice keeps its first type and is reported: a scene
+        // would otherwise get whichever was registered last.
+        if (!types_.emplace(name, std::move(t)).second) duplicates_.push_back(name);
     }
+    // Names registered more than once, in the order the second came.
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
     const ComponentType* find(const std::string& name) const {
         auto it = types_.find(name);
         return it == types_.end() ? nullptr : &it->second;
@@ -49,6 +53,7 @@ public:
 
 private:
     std::map<std::string, ComponentType> types_;
+    std::vector<std::string> duplicates_;
 };
 
 }  // namespace eng

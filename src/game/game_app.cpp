@@ -8,11 +8,7 @@
 namespace game {
 
 bool startGame(eng::App& app, const GameOptions& o) {
-    static bool registered = false;
-    if (!registered) {
-        registerComponents();
-        registered = true;
-    }
+    if (!registerComponents()) return false;
     eng::AppConfig cfg;
     cfg.headless = o.headless;
     cfg.mobile = o.mobile;

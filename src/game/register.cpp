@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "engine/camera.h"
+#include "engine/log.h"
 #include "engine/registry.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
@@ -22,8 +23,11 @@ void registerFirstFloorExhibitComponents(eng::ComponentRegistry& r);
 void registerStaffRoomExhibitComponents(eng::ComponentRegistry& r);
 void registerFeedbackComponents(eng::ComponentRegistry& r);
 
-void registerComponents() {
+bool registerComponents() {
+    static int result = -1;
+    if (result >= 0) return result == 1;
     auto& r = eng::ComponentRegistry::global();
+    const size_t before = r.duplicates().size();
     r.add<eng::Camera>("Camera");
     r.add<GameManager>("GameManager");
     r.add<AudioManager>("AudioManager");
@@ -43,6 +47,10 @@ void registerComponents() {
     registerStaffRoomExhibitComponents(r);
     registerFeedbackComponents(r);
     registerDemoComponents(r);
+    for (size_t i = before; i < r.duplicates().size(); ++i)
+        eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");
+    result = r.duplicates().size() == before ? 1 : 0;
+    return result == 1;
 }
 
 }  // namespace game
