@@ -94,7 +94,7 @@ const SaveLayoutTable* DataManager::layoutTable() {
     return layout_.get();
 }
 
-bool DataManager::desktopBuild() const { return steamManager && steamManager->activeInHierarchy(); }
+bool DataManager::desktopBuild() const { return isDesktop(steamManager); }
 
 int DataManager::languages() const {
     GameManager* gm = GameManager::instance;
