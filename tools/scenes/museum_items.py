@@ -42,6 +42,21 @@ ITEMS = [
     ("Ring", "item.ring", "art/museum/third/crater_ring.svg"),
     ("Ground coffee", "item.ground_coffee", "art/museum/first/ground_coffee_in_filter.svg"),
     ("Power plug", "item.power_plug", "art/museum/third/power_plug_0.svg"),
+    # Second floor.
+    ("Extension cord", "item.extension_cord", "art/museum/second/extension_cord.svg"),
+    ("Coffee bean", "item.coffee_bean", "art/museum/second/mouse_bean.svg"),
+    ("Mirror shard", "item.mirror_shard", "art/museum/second/mirror_shard.svg"),
+    ("Knife", "item.knife", "art/museum/second/fish_knife.svg"),
+    # Third floor.
+    ("Butterfly", "item.butterfly", "art/museum/third/butterfly_rest.svg"),
+    ("Monocle", "item.monocle", "art/museum/third/monocle_hanging.svg"),
+    ("Full moon", "item.full_moon", "art/museum/third/carrier_stage_7.svg"),
+    ("Moonstone", "item.moonstone", "art/museum/third/moonstone.svg"),
+    ("Key card", "item.key_card", "art/museum/third/key_card_0.svg"),
+    ("Carving knife", "item.carving_knife", "art/museum/third/wax_knife.svg"),
+    # Fourth floor.
+    ("Cloche key", "item.cloche_key", "art/museum/fourth/key_cloche.svg"),
+    ("Cabinet key", "item.cabinet_key", "art/museum/fourth/key_cabinet.svg"),
 ]
 
 ICON = 440  # the largest side of an item picture on the strip, in strip units
