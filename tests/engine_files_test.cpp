@@ -122,9 +122,10 @@ TEST_F(Files, AppDataDirFollowsTheOverrideThenXdgThenHome) {
     };
     const Case cases[] = {
         {"override wins", "/tmp/ov", "/tmp/xdg", "/tmp/home", "/tmp/ov"},
-        {"XDG_DATA_HOME", "", "/tmp/xdg", "/tmp/home", "/tmp/xdg/Nocturne"},
-        {"empty XDG_DATA_HOME falls back to HOME", "", "", "/tmp/home", "/tmp/home/.local/share/Nocturne"},
+        {"XDG_DATA_HOME", "", "/tmp/xdg", "/tmp/home", "/tmp/xdg/Night Game"},
+        {"empty XDG_DATA_HOME falls back to HOME", "", "", "/tmp/home", "/tmp/home/.local/share/Night Game"},
     };
+    files::setAppName("Night Game");
     for (auto& c : cases) {
         files::setAppDataOverride(c.override_);
         setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
@@ -133,7 +134,9 @@ TEST_F(Files, AppDataDirFollowsTheOverrideThenXdgThenHome) {
     }
     files::setAppDataOverride("");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(files::appDataDir(), "/tmp/home/.local/share/Nocturne") << "XDG_DATA_HOME unset";
+    EXPECT_EQ(files::appDataDir(), "/tmp/home/.local/share/Night Game") << "XDG_DATA_HOME unset";
+    files::setAppName("");
+    EXPECT_EQ(files::appDataDir(), "/tmp/home/.local/share/nocturne_tests") << "no name given: the program's";
     if (xdg) setenv("XDG_DATA_HOME", xdg->c_str(), 1);
     if (home) setenv("HOME", home->c_str(), 1);
     else unsetenv("HOME");

@@ -41,6 +41,7 @@ App* App::current() { return g_app; }
 
 bool App::init(const AppConfig& cfg) {
     cfg_ = cfg;
+    if (!cfg.name.empty()) files::setAppName(cfg.name);
     startTicks_ = SDL_GetPerformanceCounter();
     if (cfg.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -64,7 +65,7 @@ bool App::init(const AppConfig& cfg) {
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg_.width,
+        window_ = SDL_CreateWindow(cfg.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg_.width,
                                    cfg_.height, flags);
         if (!window_) {
             log::warn(std::string("no window: ") + SDL_GetError());

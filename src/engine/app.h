@@ -27,7 +27,8 @@ struct AppConfig {
     int width = 0, height = 0;
     bool fullscreen = false;
     std::string scene = "scenes/game.json";
-    std::string title = "Nocturne";
+    // The game's name: the window's title and its app data folder's name.
+    std::string name;
 };
 
 class App {

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kTemporary = ".tmp";  // + up to six digits
 std::string g_appDataOverride;
 std::string g_assetsOverride;
+std::string g_appName;
 
 bool writeAtomic(const std::string& path, const char* data, size_t size) {
     fs::path target(path);
@@ -126,12 +127,19 @@ int removeStaleTemporaries(const std::string& dir, const std::function<bool(cons
 std::string appDataDir() {
     if (!g_appDataOverride.empty()) return g_appDataOverride;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string base;
+    fs::path base = ".";
     if (xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-    else base = ".";
-    return join(base, "Nocturne");
+    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local/share";
+    fs::path dir = base / g_appName;
+    if (g_appName.empty()) {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        dir = base / (ec ? fs::path("game") : exe.filename());
+    }
+    return dir.string();
 }
+
+void setAppName(const std::string& name) { g_appName = name; }
 
 void setAppDataOverride(const std::string& dir) { g_appDataOverride = dir; }
 

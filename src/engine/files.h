@@ -28,9 +28,12 @@ bool writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes
 // Returns how many went.
 int removeStaleTemporaries(const std::string& dir, const std::function<bool(const std::string& name)>& ours);
 
-// The game's folder for saves, options and the album: $XDG_DATA_HOME/Nocturne
-// (~/.local/share/Nocturne). setAppDataOverride() points it elsewhere (tests, the script driver).
+// The game's folder for saves, options and the album: $XDG_DATA_HOME/NAME
+// (~/.local/share/NAME), NAME the one the game gives with setAppName() (the
+// program's own name until it does). setAppDataOverride() points it
+// elsewhere (tests, the script driver).
 std::string appDataDir();
+void setAppName(const std::string& name);
 void setAppDataOverride(const std::string& dir);
 
 // Where the game's assets live: next to the program, or the source tree it was built from.

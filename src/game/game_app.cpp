@@ -10,6 +10,7 @@ namespace game {
 bool startGame(eng::App& app, const GameOptions& o) {
     if (!registerComponents()) return false;
     eng::AppConfig cfg;
+    cfg.name = kGameName;
     cfg.headless = o.headless;
     cfg.mobile = o.mobile;
     cfg.fps = o.fps;

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The game's name: its window's title and its folder for saves, options and the album.
+inline constexpr const char* kGameName = "Nocturne";
+
 struct GameOptions {
     bool headless = false;
     bool mobile = false;  // the touch build: no desktop-store manager
