@@ -94,8 +94,6 @@ const SaveLayoutTable* DataManager::layoutTable() {
     return layout_.get();
 }
 
-bool DataManager::desktopBuild() const { return isDesktop(steamManager); }
-
 int DataManager::languages() const {
     GameManager* gm = GameManager::instance;
     return gm && !gm->textArr.empty() ? int(gm->textArr.size()) : 1;
@@ -259,7 +257,7 @@ void DataManager::LoadOptionData() {
     } else {
         eng::log::info("stored language " + std::to_string(d.languageNumber) + " does not exist; kept the current one");
     }
-    if (desktopBuild()) {
+    if (isDesktop(steamManager)) {
         ResolutionChoice r;
         if (resolutionForMark(d.resolutionPosX, r)) {
             placeResolutionCheck(d.resolutionPosX);
@@ -280,8 +278,9 @@ void DataManager::LoadOptionData() {
 
 void DataManager::placeLanguageCheck(int n) {
     if (!languageCheck) return;
-    eng::Object* button = size_t(n) < languageButtons.size() ? languageButtons[size_t(n)] : nullptr;
-    languageCheck->setLocalPosition(button ? button->localPosition() : languageMarkPosition(n));
+    eng::Object* button = n >= 0 && size_t(n) < languageButtons.size() ? languageButtons[size_t(n)] : nullptr;
+    if (button) languageCheck->setLocalPosition(button->localPosition());
+    else eng::log::warn("language " + std::to_string(n) + " has no button on the options panel; its mark stays");
 }
 
 void DataManager::placeResolutionCheck(float optionFileX) {

@@ -74,7 +74,6 @@ public:
     std::vector<eng::Object*>& onOffObjects(int k);
     const std::vector<eng::Object*>& savedList(int k) const;  // 0 to 3 onOffObjects, 4 itemImage
     SavedNames savedNames() const;  // the scene path of every saved object
-    bool desktopBuild() const;
     // The layout table (null when the scene names none or it does not read).
     const SaveLayoutTable* layoutTable();
 

@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "game/core/game_manager.h"
 #include "game/persistence/data_manager.h"
 #include "game/persistence/save_files.h"
 
@@ -30,13 +31,16 @@ void removeEntry(const std::string& p, bool folder) {
 }  // namespace
 
 void resetGame(eng::Scene& scene) {
-    if (DataManager::instance) DataManager::instance->autosave.disarm();  // nothing may write the slot back
-    const std::string slot = savefiles::slotPath(1);
-    if (eng::files::exists(slot)) eng::log::info("reset requested from the options panel: deleting the save slot " + slot);
-    removeEntry(slot, false);
-    removeEntry(savefiles::backupPath(slot), false);
-    removeEntry(savefiles::appDataPath("Album"), true);
-    if (DataManager::instance) DataManager::instance->SaveOptionData();
+    if (DataManager* dm = DataManager::instance) {
+        dm->autosave.disarm();  // nothing may write the slot back
+        const GameManager* gm = GameManager::instance;
+        const std::string slot = dm->filePath(gm ? gm->saveNumber : 1);
+        if (eng::files::exists(slot)) eng::log::info("reset requested from the options panel: deleting the save slot " + slot);
+        removeEntry(slot, false);
+        removeEntry(savefiles::backupPath(slot), false);
+        removeEntry(savefiles::appDataPath("Album"), true);
+        dm->SaveOptionData();
+    }
     scene.time().timeScale = 1;
     if (eng::App* app = eng::App::current()) app->requestReload();
 }

@@ -12,7 +12,6 @@ namespace game::savefiles {
 namespace fs = std::filesystem;
 
 std::string appDataPath(const std::string& name) { return eng::files::join(eng::files::appDataDir(), name); }
-std::string slotPath(int n) { return appDataPath("save" + std::to_string(n)); }
 std::string backupPath(const std::string& slot) { return slot + ".bak"; }
 
 bool readSlot(const std::string& path, GameData& out, std::string* text) {

@@ -9,7 +9,6 @@
 namespace game::savefiles {
 
 std::string appDataPath(const std::string& name);  // app data folder + name
-std::string slotPath(int n);                       // "save" + n
 std::string backupPath(const std::string& slot);   // slot + ".bak"
 
 // Writes the slot atomically. The file it replaces is first kept as the

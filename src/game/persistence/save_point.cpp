@@ -9,6 +9,7 @@
 #include "game/persistence/option_tables.h"
 #include "game/persistence/options_panel.h"
 #include "game/persistence/save_files.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -28,10 +29,11 @@ void DoesSaveExist::declare(eng::Fields<DoesSaveExist>& f) {
 }
 
 void DoesSaveExist::start() {
-    if (eng::files::exists(savefiles::slotPath(0))) {
+    // The option file is written at the first run's language choice: a player who chose one sees the title.
+    if (DataManager::instance && eng::files::exists(DataManager::instance->filePath(0))) {
         if (AudioManager::instance) AudioManager::instance->BGMPlay(0);
-        // One view cell to the right: the title screen beside the language screen.
-        if (GameManager* gm = GameManager::instance) gm->CameraMove(1, 0, 0);
+        // The title screen beside the language screen.
+        if (GameManager* gm = GameManager::instance) gm->CameraMove(jumps::kSavedToTitle.dx, jumps::kSavedToTitle.dy, 0);
         GameManager::ActiveOn(menuFade);
     } else if (isDesktop(steamManager)) {
         requestResolution(1920, 1080, true);
