@@ -87,22 +87,21 @@ protected:
     std::unique_ptr<test::SceneHarness> hp;
 };
 
-TEST_F(Options, TheLanguageMarkStandsOnItsButtonRow) {
+TEST_F(Options, TheLanguageMarkStandsOnItsLanguagesButton) {
     struct Case {
         int n;
         eng::Vec3 at;
-    } cases[] = {{0, {-606.6f, -78.3f, 0}}, {5, {353.4f, -78.3f, 0}}, {6, {-414.6f, -125.5f, 0}},
-                 {7, {-222.6f, -125.5f, 0}}, {11, {-414.6f, -172.52f, 0}}, {14, {161.4f, -172.52f, 0}}};
+    } cases[] = {{2, {-414.6f, -125.5f, 0}}, {0, {-606.6f, -78.3f, 0}}, {1, {-414.6f, -78.3f, 0}},
+                 // A language with no button on the panel: the mark stays where it was.
+                 {14, {-414.6f, -78.3f, 0}}};
     gm().textArr.resize(15);
     for (auto& c : cases) {
         data.write("save0", R"({"languageNumber":)" + std::to_string(c.n) + "}");
         dm().LoadOptionData();
         EXPECT_EQ(gm().languageNumber, c.n);
-        eng::Vec3 p = obj("Options/LangCheck")->localPosition();
-        EXPECT_NEAR(p.x, c.at.x, 1e-3) << c.n;
-        EXPECT_NEAR(p.y, c.at.y, 1e-4) << c.n;
-        EXPECT_EQ(p.z, 0);
+        EXPECT_EQ(obj("Options/LangCheck")->localPosition(), c.at) << c.n;
     }
+    EXPECT_TRUE(test::AppDataFolder::logged("language 14 has no button on the options panel; its mark stays"));
 }
 
 TEST_F(Options, TheResolutionMarkSetsTheScreenOnlyOnTheDesktopBuild) {

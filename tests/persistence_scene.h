@@ -28,6 +28,8 @@ inline const char* kPersistenceScene = R"({"objects": [
       {"name": "Pic3", "active": false, "pos": [0, 0, 5], "sprite": {}}]}]},
   {"name": "Options", "children": [
     {"name": "LangCheck", "pos": [1, 2, 0], "sprite": {}},
+    {"name": "Lang 0", "pos": [-606.6, -78.3, 0]}, {"name": "Lang 1", "pos": [-414.6, -78.3, 0]},
+    {"name": "Lang 2", "pos": [-414.6, -125.5, 0]},
     {"name": "ResCheck", "pos": [-153.5, 0, 0], "sprite": {}},
     {"name": "Volume", "components": [{"type": "AudioVolumeUI"}]},
     {"name": "Master", "pos": [0, 300, 0], "click": {"size": [600, 60]}, "components": [{"type": "OptionSlider", "listener": "Options/Volume", "volume": "master"}]},
@@ -40,6 +42,7 @@ inline const char* kPersistenceScene = R"({"objects": [
     {"name": "D0", "active": false}]},
   {"name": "Data", "components": [{"type": "DataManager",
       "languageCheck": "Options/LangCheck", "resolutionCheck": "Options/ResCheck", "steamManager": "steamManager",
+      "languageButtons": ["Options/Lang 0", "Options/Lang 1", "Options/Lang 2"],
       "materSlider": "Options/Master", "bgmSlider": "Options/Music", "sfxSlider": "Options/Effects",
       "onOffObjects0": ["Puzzles/A0", "Puzzles/A1", "Puzzles/A2"], "onOffObjects1": ["Puzzles/B0", "Puzzles/B1"],
       "onOffObjects2": ["Puzzles/C0"], "onOffObjects3": ["Puzzles/D0"],

@@ -1,5 +1,5 @@
 // The option file "save0": read, brought into range, and mapped to the
-// language mark and the resolution as the game does at start.
+// resolution as the game does at start.
 #include <cstdint>
 #include <string>
 
@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::OptionData d;
     if (!game::parseOptionData(std::string(reinterpret_cast<const char*>(data), size), d)) return 0;
     game::clampOptionData(d);
-    if (d.languageNumber >= 0) (void)game::languageMarkPosition(d.languageNumber);
     game::ResolutionChoice r;
     (void)game::resolutionForMark(d.resolutionPosX, r);
     (void)game::toJson(d).dump();

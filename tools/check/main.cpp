@@ -3,7 +3,8 @@
 // references, texts missing in a language, message and sound numbers that do
 // not exist, tested view names that are no view of the world, switched objects
 // in no saved list, clip files that are missing (scene_rules.h), saved
-// objects that older saves name but the scene lost (save_layout.h). Prints one
+// objects that older saves name but the scene lost (save_layout.h), and the
+// numbers the game's code fixes that the scene must agree with (code_rules.h). Prints one
 // summary line; exits 1 on any fault.
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "game/persistence/data_manager.h"
 #include "game/persistence/save_layout.h"
 #include "game/register.h"
+#include "code_rules.h"
 #include "scene_rules.h"
 
 namespace {
@@ -79,7 +81,12 @@ int main(int argc, char** argv) {
         std::filesystem::path p(argv[i]);
         scenes.push_back(std::filesystem::is_regular_file(p, ec) ? std::filesystem::absolute(p).string() : p.string());
     }
-    if (scenes.empty()) scenes.push_back("scenes/game.json");
+    const bool whole = scenes.empty();
+    if (whole) scenes.push_back("scenes/game.json");
+    // The generator's table of named views and their cells, for the code's fixed jumps.
+    nlohmann::json views;
+    if (std::string text; eng::files::readText(eng::files::join(assets, "scenes/museum/views.json"), text))
+        views = nlohmann::json::parse(text, nullptr, false);
 
     std::vector<std::string> faults;
     eng::StringTables strings;
@@ -126,7 +133,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> knownViews = game::back::viewNames();
     knownViews.insert(knownViews.end(), game::sequenceViews().begin(), game::sequenceViews().end());
 
-    size_t objects = 0, components = 0, refs = 0, views = 0, switched = 0, clipsChecked = 0, layouts = 0;
+    size_t objects = 0, components = 0, refs = 0, viewCount = 0, switched = 0, clipsChecked = 0, layouts = 0, fixed = 0;
     for (auto& file : scenes) {
         eng::Scene scene;
         eng::LoadResult r = eng::loadScene(scene, assets, file, &strings);
@@ -137,10 +144,15 @@ int main(int argc, char** argv) {
         check::TaggedValues tagged;
         check::collectObject(scene.root(), file, tagged);
         std::set<std::string> world = check::worldViews(tagged, knownViews);
-        views = std::max(views, world.size());
+        viewCount = std::max(viewCount, world.size());
+        std::set<std::string> types;
+        std::vector<const eng::Object*> objectsOf;
+        check::collectTypes(scene.root(), types, objectsOf);
         for (const auto& rule : {check::viewFaults(tagged, world), check::switchFaults(tagged, &switched),
                                  check::clipFaults(tagged, assets, &clipsChecked),
-                                 layoutFaults(all, assets, file, &layouts)})
+                                 layoutFaults(all, assets, file, &layouts),
+                                 check::jumpFaults(scene, types, views, whole, file, &fixed),
+                                 check::markFaults(objectsOf, strings.languageCount(), whole, file, &fixed)})
             for (auto& fault : rule) faults.push_back(fault);
         for (eng::Object* o : all) {
             for (auto& c : o->components()) {
@@ -171,8 +183,8 @@ int main(int argc, char** argv) {
     for (auto& f : faults) std::printf("%s\n", f.c_str());
     std::printf("scene check: %zu scene files, %zu objects, %zu components, %zu references, %zu languages, %zu messages, "
                 "%zu texts checked for glyphs, %zu sound effects, %zu music clips, %zu views, %zu switched objects checked, "
-                "%zu clips checked, %zu save layouts checked, %zu faults\n",
+                "%zu clips checked, %zu save layouts checked, %zu fixed numbers of the code checked, %zu faults\n",
                 scenes.size(), objects, components, refs, strings.languageCount(), allMessages.size(),
-                glyphChecked, sfx.size(), bgm.size(), views, switched, clipsChecked, layouts, faults.size());
+                glyphChecked, sfx.size(), bgm.size(), viewCount, switched, clipsChecked, layouts, fixed, faults.size());
     return faults.empty() ? 0 : 1;
 }

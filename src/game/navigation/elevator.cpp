@@ -7,6 +7,7 @@
 #include "game/core/object_lists.h"
 #include "game/navigation/view_grid.h"
 #include "game/persistence/options_panel.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -19,10 +20,6 @@ namespace {
 double sfxLength(int n) { return AudioManager::instance ? AudioManager::instance->sfxLength(n) : 0; }
 
 constexpr float kDoorHalfX = 167.5f;
-const char* const kCctvRoom = "CCTV Room";
-const char* const kElevator = "Elevator";
-constexpr eng::Vec2 kCctvCamera{0, 6480};
-constexpr eng::Vec2 kElevatorCamera{23040, 4320};
 
 }  // namespace
 
@@ -140,7 +137,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     SetCardReaderLightGreen();
     co_await wait(delayTime1);
     co_await waitFor(startRoutine(gm->FadeIn(0.15f)));
-    gm->CameraMove(-1, 0);
+    gm->CameraMove(jumps::kReaderToCar.dx, jumps::kReaderToCar.dy);
     SetDoorsClose();
     startRoutine(gm->FadeOut(0.15f));
     co_await wait(delayTime2 + 0.15);
@@ -163,8 +160,8 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     startRoutine(gm->FadeIn(fadeInTime2));
     AudioManager::Play(77);
     co_await wait(sfxLength(77));
-    gm->nowPosition = kCctvRoom;
-    gm->CameraMove(-6, 1);
+    gm->nowPosition = jumps::kRideUp.view;
+    gm->CameraMove(jumps::kRideUp.dx, jumps::kRideUp.dy);
     gm->ScreenArrowBottom();
     GameManager::ActiveOff(character);
     SetCardReaderLightRed();
@@ -182,7 +179,7 @@ eng::Routine ElevatorManager::Goto3FloorCoroutine() {
     startRoutine(gm->FadeIn(fadeInTime1));
     co_await wait(fadeInTime1 + 0.5);
     gm->ScreenArrowNone();
-    gm->CameraMove(6, -1);
+    gm->CameraMove(jumps::kRideDown.dx, jumps::kRideDown.dy);
     SetCardReaderLightGreen();
     SetDoorsOpen();
     AudioManager::Play(77);
@@ -197,7 +194,7 @@ eng::Routine ElevatorManager::Goto3FloorCoroutine() {
     watchedGoTo3Full = true;
     GameManager::ActiveOff(skipButton);
     SetCardReaderLightRed();
-    gm->nowPosition = kElevator;
+    gm->nowPosition = jumps::kRideDown.view;
     gm->ScreenArrowBottom();
     playingRoutine = 0;
     currentRoutineType = ElevatorRoutineType::None;
@@ -205,7 +202,7 @@ eng::Routine ElevatorManager::Goto3FloorCoroutine() {
 
 // Skips ----------------------------------------------------------------------
 
-void ElevatorManager::skipTo(const std::string& view, eng::Vec2 camera) {
+void ElevatorManager::skipTo(const jumps::Place& to) {
     GameManager* gm = GameManager::instance;
     stopAllRoutines();
     playingRoutine = 0;
@@ -217,18 +214,18 @@ void ElevatorManager::skipTo(const std::string& view, eng::Vec2 camera) {
     }
     SetDoorsClose();
     SetCardReaderLightRed();
-    gm->nowPosition = view;
-    if (view == kCctvRoom) GameManager::ActiveOff(character);
+    gm->nowPosition = to.view;
+    if (&to == &jumps::kSkipToCctv) GameManager::ActiveOff(character);
     gm->ScreenArrowBottom();
-    if (Object* cam = nav::cameraObject(scene())) cam->setLocalPosition({camera.x, camera.y, cam->localPosition().z});
+    if (Object* cam = nav::cameraObject(scene())) cam->setLocalPosition({float(to.column) * nav::kCellWidth, float(to.row) * nav::kCellHeight, cam->localPosition().z});
     currentRoutineType = ElevatorRoutineType::None;
     // A fade-out the ride started must not put the overlay away early.
     gm->cancelInvoke("FadeOutActiveOffFade");
     startRoutine(gm->FadeOut(skipFadeTime));
 }
 
-void ElevatorManager::SkipGoto4Floor() { skipTo(kCctvRoom, kCctvCamera); }
-void ElevatorManager::SkipGoto3Floor() { skipTo(kElevator, kElevatorCamera); }
+void ElevatorManager::SkipGoto4Floor() { skipTo(jumps::kSkipToCctv); }
+void ElevatorManager::SkipGoto3Floor() { skipTo(jumps::kSkipToElevator); }
 
 // Skip button ----------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/object.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ private:
     eng::Routine Goto4FloorCoroutine();
     eng::Routine Goto3FloorCoroutine();
     eng::Routine SlideDoors(float dx);
-    void skipTo(const std::string& view, eng::Vec2 camera);
+    void skipTo(const jumps::Place& to);
     void setDoors(float leftX, float rightX, float cageY);
     eng::Object* door(int i) const;
 };

@@ -11,6 +11,7 @@
 #include "game/persistence/data_manager.h"
 #include "game/persistence/options_panel.h"
 #include "game/startmenu/game_play.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ eng::Routine GamePlay::NewGameFromBlack() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
     if (AudioManager* a = AudioManager::instance) a->StopBGM();
-    gm->CameraMove(2, -1);
+    gm->CameraMove(jumps::kNewGameArrival.dx, jumps::kNewGameArrival.dy);
     co_await eng::wait(startDelayTime);
 
     co_await eng::waitFor(startRoutine(NewGameText()));

@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/data_manager.h"
 #include "game/persistence/options_panel.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void ConfirmInitialLanguage(eng::Object* optionCheck, const std::vector<eng::Obj
     const int n = gm->languageNumber;
     if (optionCheck && n >= 0 && size_t(n) < optionLanguages.size() && optionLanguages[size_t(n)])
         optionCheck->setLocalPosition(optionLanguages[size_t(n)]->localPosition());
-    gm->CameraMove(1, 0, 0);
+    gm->CameraMove(jumps::kLanguageToTitle.dx, jumps::kLanguageToTitle.dy, 0);
     if (AudioManager* a = AudioManager::instance) a->BGMPlay(0);
     GameManager::ActiveOn(menuFade);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ constexpr Cell kStart[] = {{0, 0, 5}, {1, 0, 4}, {0, 1, 8}, {3, 0, 0}, {4, 0, 6}
 // The corner plate's picture; the plain blocks and the empty cells may be anywhere.
 constexpr Cell kTarget[] = {{0, 0, 6}, {1, 0, 0}, {0, 1, 3}, {3, 0, 4}, {4, 0, 5}, {4, 1, 8}};
 
-constexpr const char* kTableView = "Authorized Personnel Only Table";
 }  // namespace
 
 // Board ------------------------------------------------------------------------------------
@@ -61,14 +61,14 @@ eng::Routine LoupeBoxPuzzleManager::Clear() {
     if (!gm) co_return;
     AudioManager::PlayIfSet(4);
     gm->ScreenArrowNone();
-    gm->nowPosition = kTableView;
+    gm->nowPosition = jumps::kLoupeBoxOpen.view;
     co_await eng::wait(1);
     startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(0.15);
     if (loupeBoxs.size() > 0) GameManager::ActiveOff(loupeBoxs[0]);
     if (loupeBoxs.size() > 1) GameManager::ActiveOn(loupeBoxs[1]);
     gm->ScreenArrowBottom();
-    gm->CameraMove(-4, -2);
+    gm->CameraMove(jumps::kLoupeBoxOpen.dx, jumps::kLoupeBoxOpen.dy);
     startRoutine(gm->FadeOut(0.15f));
 }
 

@@ -1,6 +1,7 @@
 #include "game/exhibits/boxworld/box_world_entry.h"
 
 #include "game/core/game_manager.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ eng::Routine MoveWorldInsideTheBox::Enter() {
     startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(0.15);
     gm->nowPosition = changePosition;
-    gm->CameraMove(1, 0);
+    gm->CameraMove(jumps::kIntoTheBox.dx, jumps::kIntoTheBox.dy);
     gm->ScreenArrowBottom();
     startRoutine(gm->FadeOut(0.15f));
 }

@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "game/core/game_manager.h"
 #include "game/exhibits/boxworld/box_world_manager.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -106,12 +107,12 @@ eng::Routine WorldInsideTheBoxSun::Nightfall(bool solved) {
         co_await eng::wait(3.5);
         startRoutine(gm->FadeIn(3));
         co_await eng::wait(5.0);
-        gm->CameraMove(-7, 0);
+        gm->CameraMove(jumps::kOutOfTheBox.dx, jumps::kOutOfTheBox.dy);
         if (Object* bg = at(gm->backGround_StorageRoom, 0)) {
             bg->setLocalPosition({-165.5f, 260, 0});
             bg->setLocalScale({3, 3, 1});
         }
-        gm->nowPosition = "Storage Room Box";
+        gm->nowPosition = jumps::kOutOfTheBox.view;
         gm->ScreenArrowBottom();
         GameManager::ActiveOff(at(boxs, 0));
         GameManager::ActiveOff(at(boxZooms, 0));

@@ -3,6 +3,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/navigation/fixed_jumps.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ eng::Routine DoorLockButtonManager::Clear() {
     co_await eng::wait(clipLength(92));
     startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(0.15);
-    gm->CameraMove(-6, 0);
+    gm->CameraMove(jumps::kStairDoorOpen.dx, jumps::kStairDoorOpen.dy);
     gm->ScreenArrowMiddle();
     GameManager::ActiveOff(at(doors, 0));
     GameManager::ActiveOn(at(doors, 1));
