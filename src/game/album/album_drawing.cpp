@@ -12,7 +12,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kPhotoImage = "mem:album/photo";
 constexpr const char* kZoomDrawImage = "mem:album/zoom-draw";
 constexpr const char* kAlbumDrawImage = "mem:album/draw";
 }  // namespace
@@ -25,7 +24,7 @@ void ScreenshotAlbumManager::OpenZoom() {
     if (!photoShown_ || albumData.files.empty()) return;
     playClick();
     GameManager::ActiveOn(zoomPanel);
-    if (zoomPhotoRenderer && zoomPhotoRenderer->sprite()) zoomPhotoRenderer->sprite()->setImage(kPhotoImage);
+    if (zoomPhotoRenderer && zoomPhotoRenderer->sprite()) zoomPhotoRenderer->sprite()->setImage(shown_images::kPhotoImage);
     currentShotFileName = albumData.files[size_t(std::clamp(currentIndex, 0, photoCount() - 1))];
     LoadOrCreateZoomDraw(currentShotFileName);
 }
@@ -37,7 +36,7 @@ void ScreenshotAlbumManager::LoadOrCreateZoomDraw(const std::string& shotFileNam
     if (!(eng::files::exists(file) && eng::loadPng(file, img, 4))) img = transparentLayer(captureWidth, captureHeight);
     drawTexture_ = std::move(img);
     drawOpen_ = true;
-    shown::show(zoomDrawRenderer, kZoomDrawImage, drawTexture_);
+    shown_images::show(zoomDrawRenderer, kZoomDrawImage, drawTexture_);
     isDrawMode = true;
     RefreshModeShadow();
 }
@@ -104,7 +103,7 @@ void ScreenshotAlbumManager::ApplyBrush(int cx, int cy, int radius, bool draw) {
 void ScreenshotAlbumManager::ApplyDrawTexture() {
     if (!drawOpen_) return;
     ++drawUploads_;
-    shown::update(kZoomDrawImage, drawTexture_);
+    shown_images::update(kZoomDrawImage, drawTexture_);
 }
 
 void ScreenshotAlbumManager::ShowAlbumDraw(const std::string& shotFileName) {
@@ -117,23 +116,23 @@ void ScreenshotAlbumManager::ShowAlbumDraw(const std::string& shotFileName) {
     ClearAlbumDrawAssets();
     albumDrawTexture_ = std::move(img);
     albumDrawShown_ = true;
-    shown::show(albumDrawRenderer, kAlbumDrawImage, albumDrawTexture_);
+    shown_images::show(albumDrawRenderer, kAlbumDrawImage, albumDrawTexture_);
 }
 
 void ScreenshotAlbumManager::ClearDrawLayerAssets() {
-    shown::clear(zoomDrawRenderer);
-    shown::release(kZoomDrawImage);
+    shown_images::clear(zoomDrawRenderer);
+    shown_images::release(kZoomDrawImage);
     drawTexture_ = {};
     drawOpen_ = false;
 }
 
 void ScreenshotAlbumManager::ClearAlbumDrawRenderer() {
-    shown::clear(albumDrawRenderer);
+    shown_images::clear(albumDrawRenderer);
     ClearAlbumDrawAssets();
 }
 
 void ScreenshotAlbumManager::ClearAlbumDrawAssets() {
-    shown::release(kAlbumDrawImage);
+    shown_images::release(kAlbumDrawImage);
     albumDrawTexture_ = {};
     albumDrawShown_ = false;
 }

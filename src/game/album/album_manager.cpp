@@ -15,7 +15,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kPhotoImage = "mem:album/photo";
 constexpr int kRenderW = 1920, kRenderH = 1080;
 }  // namespace
 
@@ -74,7 +73,7 @@ void ScreenshotAlbumManager::onDisable() {
 }
 
 void ScreenshotAlbumManager::onDestroy() {
-    shown::release(kPhotoImage);
+    shown_images::release(shown_images::kPhotoImage);
     ClearDrawLayerAssets();
     ClearAlbumDrawAssets();
 }
@@ -254,8 +253,8 @@ void ScreenshotAlbumManager::CloseAlbum() {
 }
 
 void ScreenshotAlbumManager::clearPhoto() {
-    shown::clear(photoRenderer);
-    shown::release(kPhotoImage);
+    shown_images::clear(photoRenderer);
+    shown_images::release(shown_images::kPhotoImage);
     loadedTexture_ = {};
     photoShown_ = false;
 }
@@ -284,7 +283,7 @@ void ScreenshotAlbumManager::ShowCurrentPhoto() {
     eng::Image img;
     if (eng::loadPng(photoPath(name), img, 3)) {
         loadedTexture_ = std::move(img);
-        shown::show(photoRenderer, kPhotoImage, loadedTexture_);
+        shown_images::show(photoRenderer, shown_images::kPhotoImage, loadedTexture_);
         photoShown_ = true;
     } else {
         eng::log::warn("photo " + name + " cannot be decoded");

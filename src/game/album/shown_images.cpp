@@ -4,7 +4,7 @@
 
 #include "engine/app.h"
 
-namespace game::shown {
+namespace game::shown_images {
 
 namespace {
 eng::Images* cache() {
@@ -37,4 +37,4 @@ void release(const std::string& name) {
     }
 }
 
-}  // namespace game::shown
+}  // namespace game::shown_images

@@ -7,7 +7,10 @@
 #include "engine/images.h"
 #include "engine/object.h"
 
-namespace game::shown {
+namespace game::shown_images {
+
+// The enlarged photo of the album, shown in the close-up and under the drawing.
+inline constexpr const char* kPhotoImage = "mem:album/photo";
 
 // Uploads the pixels under `name` ("mem:…") and shows them in the sprite.
 void show(eng::Object* renderer, const std::string& name, const eng::Image& img);
@@ -18,4 +21,4 @@ void clear(eng::Object* renderer);
 // Frees the pixels kept under the name.
 void release(const std::string& name);
 
-}  // namespace game::shown
+}  // namespace game::shown_images

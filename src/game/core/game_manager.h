@@ -24,6 +24,7 @@ struct TextClass {
 // The inventory model (filled in by the inventory bar).
 struct Inventory {
     static constexpr int kSlots = 10;
+    static constexpr bool validSlot(int s) { return s >= 0 && s < kSlots; }
     std::vector<std::string> haveItem = std::vector<std::string>(kSlots);
     std::vector<std::vector<std::string>> haveItemNames;  // [language][slot]
     int inventorySelectInt = kSlots;                       // 10 = nothing selected

@@ -14,8 +14,6 @@ constexpr int kFullSound = 2;
 constexpr int kFullMessage = 1;
 constexpr float kNameTime = 3;
 
-bool validSlot(int s) { return s >= 0 && s < Inventory::kSlots; }
-
 }  // namespace
 
 // Page 1 holds slots 0-4 in a column at x 0, page 2 slots 5-9 at x 964;
@@ -40,7 +38,7 @@ bool GameManager::RefuseWhenFull() {
 
 int GameManager::StoreItem(const std::vector<std::string>& itemName, Object* itemImage, bool printItemString) {
     int p = FirstEmptySlot();
-    if (!validSlot(p)) return p;
+    if (!Inventory::validSlot(p)) return p;
     if (itemName.empty() || itemName[0].empty()) {
         eng::log::warn("an item without a name cannot be taken");
         return Inventory::kSlots;
@@ -71,7 +69,7 @@ void GameManager::ShowSlotFrame(int slot, bool selected) {
 }
 
 void GameManager::ClearSlot(int slot) {
-    if (!validSlot(slot)) return;
+    if (!Inventory::validSlot(slot)) return;
     inventory.haveItem[size_t(slot)].clear();
     for (auto& row : inventory.haveItemNames)
         if (size_t(slot) < row.size()) row[size_t(slot)].clear();
@@ -80,7 +78,7 @@ void GameManager::ClearSlot(int slot) {
 void GameManager::useItem() {
     int s = inventory.inventorySelectInt;
     // Only a held item can be used; the slot number outlives a deselection.
-    if (!validSlot(s) || inventory.inventorySelectString.empty()) return;
+    if (!Inventory::validSlot(s) || inventory.inventorySelectString.empty()) return;
     ShowSlotFrame(s, false);
     ActiveOff(itemImages[size_t(s)]);
     itemImages[size_t(s)] = nullptr;
@@ -92,7 +90,7 @@ void GameManager::useItem() {
 
 void GameManager::useItem_Deselect() {
     int s = inventory.inventorySelectInt;
-    if (!validSlot(s)) return;
+    if (!Inventory::validSlot(s)) return;
     ShowSlotFrame(s, false);
     inventory.inventorySelectString.clear();
     ItemTextPrint("");
@@ -118,7 +116,7 @@ void GameManager::RemoveItem(const std::string& itemString, Object* itemImage) {
 }
 
 void GameManager::ItemImageMove(Object* itemImage, int place) {
-    if (!itemImage || !validSlot(place)) return;
+    if (!itemImage || !Inventory::validSlot(place)) return;
     itemImage->setLocalPosition(SlotPosition(place, itemImage->localPosition().z));
     Autosave::markProgress();
 }

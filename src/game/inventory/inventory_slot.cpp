@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMoveSound = 1;
 
-bool validSlot(int s) { return s >= 0 && s < Inventory::kSlots; }
-
 }  // namespace
 
 void InventoryScript::declare(eng::Fields<InventoryScript>& f) {
@@ -23,7 +21,7 @@ void InventoryScript::declare(eng::Fields<InventoryScript>& f) {
 }
 
 void InventoryScript::onPointerClick(const eng::PointerEvent&) {
-    if (!GameManager::instance || !validSlot(number)) return;
+    if (!GameManager::instance || !Inventory::validSlot(number)) return;
     if (choise) clickSelected();
     else clickNormal();
 }
@@ -44,7 +42,7 @@ void InventoryScript::clickNormal() {
     bool empty = inv.haveItem[size_t(number)].empty();
     if (!inv.inventorySelectString.empty()) {
         int from = inv.inventorySelectInt;
-        if (empty && validSlot(from)) {
+        if (empty && Inventory::validSlot(from)) {
             // Move the held item here; nothing stays selected.
             showFrame(*this, from, false);
             inv.inventorySelectString.clear();
@@ -54,7 +52,7 @@ void InventoryScript::clickNormal() {
             gm->startRoutine(gm->OffInventoryArrowItemMove());
             return;
         }
-        if (validSlot(from)) showFrame(*this, from, false);
+        if (Inventory::validSlot(from)) showFrame(*this, from, false);
     } else if (empty) {
         eng::log::info("inventory slot " + std::to_string(number) + " clicked: it is empty, nothing to select");
         return;
@@ -87,7 +85,7 @@ void InventoryScript::ItemImageMove(Object* itemImage, int place) {
     GameManager* gm = GameManager::instance;
     Inventory& inv = gm->inventory;
     int from = inv.inventorySelectInt;
-    if (!validSlot(from) || !validSlot(place) || from == place) return;
+    if (!Inventory::validSlot(from) || !Inventory::validSlot(place) || from == place) return;
     auto f = size_t(from), p = size_t(place);
     inv.haveItem[p] = std::move(inv.haveItem[f]);
     inv.haveItem[f].clear();

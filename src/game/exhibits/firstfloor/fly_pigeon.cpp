@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr int kFlySound = 42;
+constexpr int kFlyAcrossSound = 42;
 constexpr double kAfterLanding = 0.5;
 }  // namespace
 
@@ -47,7 +47,7 @@ eng::Routine FlyPigeon::PigeonFly() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
     gm->nowPosition = kFlyingView;
-    AudioManager::Play(kFlySound);
+    AudioManager::Play(kFlyAcrossSound);
     gm->ScreenArrowNone();
     eng::Vec2 at = object().localPosition().xy();
     startRoutine(gm->Move(&object(), targetPos.x - at.x, targetPos.y - at.y, flyTime));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCutSound = 5;
 constexpr int kChirpSound = 61;
-constexpr int kFlySound = 41;
+constexpr int kTakeOffSound = 41;
 constexpr float kMessageTime = 3;
 constexpr float kHeadTilt = -135;  // degrees about z
 
@@ -134,7 +134,7 @@ eng::Routine TheLittlePrinceBoxPigeon::Chirping() {
 eng::Routine TheLittlePrinceBoxPigeon::Fly() {
     GameManager* gm = GameManager::instance;
     gm->ScreenArrowNone();
-    AudioManager::Play(kFlySound);
+    AudioManager::Play(kTakeOffSound);
     // The flight starts where the chirping pigeon sits; the flying one must start there too.
     eng::Vec2 from = at(pigeons, 1) ? at(pigeons, 1)->localPosition().xy() : eng::Vec2{};
     eng::Object* flying = at(pigeons, 2);
