@@ -5,8 +5,8 @@ import os
 import sys
 sys.dont_write_bytecode = True
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "second"))
-from upperkit import *  # noqa: F401,F403
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artkit import *  # noqa: F401,F403
 
 F = Floor("cctv", "CCTV wing (fourth floor)",
           "The security wing the elevator opens into (camera row 3, y 6480): \"CCTV Room\" and its close-ups on the same "
@@ -22,25 +22,25 @@ def books_row(s, order, x0, base, heights=None):
     for i, ci in enumerate(order):
         h = 230 + (ci * 23) % 60
         x = x0 + i * 96
-        s.rect(x, base - h, 84, h, s.lin([(0, BOOK_COLOURS[ci]), (1, "#1a1418")], 0, 0, 100, 0), "#0a0808", 2, rx=3)
+        s.rect(x, base - h, 84, h, s.lg([(0, BOOK_COLOURS[ci]), (1, "#1a1418")], "0%", "0%", "100%", "0%"), "#0a0808", 2, rx=3)
         s.rect(x + 10, base - h + 30, 64, 10, GOLD[1], op=0.8)
         s.rect(x + 10, base - 60, 64, 8, GOLD[1], op=0.6)
 
 
 def tube_light(s, x, w):
     s.rect(x, 60, w, 16, "#e8fff8", "#4a5a58", 2, rx=6)
-    s.poly([(x, 76), (x + w, 76), (x + w + 300, 700), (x - 300, 700)], s.lin([(0, ("#d8fff4", 0.1)), (1, ("#d8fff4", 0.0))]))
+    s.poly([(x, 76), (x + w, 76), (x + w + 300, 700), (x - 300, 700)], s.lg([(0, "#d8fff4", 0.1), (1, "#d8fff4", 0.0)]))
 
 
 def room_view():
     F.view("CCTV Room", "cctv_room.svg", "cell, fixed", "(0, 3), world (0, 6480); Back rides the elevator down",
            "The security room: a bank of monitors on a desk with one big CRT in the middle, a laptop beside it, a tall "
            "bookcase on the left, a framed engineering drawing on the wall and the steel maintenance door on the right.")
-    s = Svg("bcr")
+    s = Svg(tag="bcr")
     room(s, "cctv", wains=0, floor_boards=False, tiles=True)
     tube_light(s, 700, 420)
     # bookcase (left)
-    s.rect(120, 200, 420, 620, s.lin([(0, "#4a3426"), (1, "#2a1d15")], 0, 0, 100, 0), "#0c0806", 3)
+    s.rect(120, 200, 420, 620, s.lg([(0, "#4a3426"), (1, "#2a1d15")], "0%", "0%", "100%", "0%"), "#0c0806", 3)
     for k in range(3):
         s.rect(140, 230 + k * 190, 380, 170, "#140e0a")
         for i in range(7):
@@ -52,13 +52,13 @@ def room_view():
         cx, cy = x + 40 + (i % 3) * 80, y + 50 + (i // 3) * 70
         s.circle(cx, cy, 24, None, "#cfe4ff", 2, op=0.7)
     # desk, monitors, laptop
-    s.rect(620, 640, 900, 40, s.lin([(0, "#5a5a5a"), (1, "#2a2a2a")]), "#0a0a0a", 2)
+    s.rect(620, 640, 900, 40, s.lg([(0, "#5a5a5a"), (1, "#2a2a2a")]), "#0a0a0a", 2)
     s.rect(640, 680, 860, 150, "#1e2224", "#0a0a0a", 2)
     for k in range(2):
         s.rect(660 + k * 620, 420, 180, 140, "#101414", "#050707", 3, rx=8)
-        s.rect(676 + k * 620, 434, 148, 108, s.lin([(0, "#1a3a34"), (1, "#0a1a18")]))
+        s.rect(676 + k * 620, 434, 148, 108, s.lg([(0, "#1a3a34"), (1, "#0a1a18")]))
         s.rect(730 + k * 620, 560, 40, 80, "#1a1e20")
-    s.rect(880, 330, 380, 300, s.lin([(0, "#3a3e40"), (1, "#1a1e20")]), "#050707", 4, rx=20)
+    s.rect(880, 330, 380, 300, s.lg([(0, "#3a3e40"), (1, "#1a1e20")]), "#050707", 4, rx=20)
     s.rect(910, 358, 320, 240, "#0a1210", "#000000", 3, rx=16)
     s.rect(1040, 630, 60, 14, "#2a2e30")
     # laptop (closed lid glow)
@@ -95,7 +95,7 @@ def room_view():
             s.rect(x + 30, y + 190, 260, 8, g, op=0.5)
         elif k == 2:  # the elevator
             s.rect(x + 110, y + 50, 100, 150, None, g, 3, op=0.6)
-            s.line(x + 160, y + 50, x + 160, y + 200, g, 3, op=0.6)
+            s.line(x + 160, y + 50, x + 160, y + 200, g, 3, op=0.6, cap="round")
         elif k == 3:  # the ghost
             s.path("M%d %d q-6 -110 40 -120 q46 10 40 120 l-14 -12 l-13 12 l-13 -12 l-13 12 l-13 -12 z" % (x + 120, y + 200), "#e8fff4", op=0.6)
             s.circle(x + 148, y + 120, 6, "#000000"); s.circle(x + 172, y + 120, 6, "#000000")
@@ -113,12 +113,12 @@ def room_view():
 
     def door(s, opened):
         if not opened:
-            s.rect(1560, 250, 140, 570, s.lin([(0, "#5a6466"), (1, "#2a3032")], 0, 0, 100, 0), "#0a0c0c", 2)
+            s.rect(1560, 250, 140, 570, s.lg([(0, "#5a6466"), (1, "#2a3032")], "0%", "0%", "100%", "0%"), "#0a0c0c", 2)
             for i in range(6):
-                s.line(1570, 290 + i * 90, 1690, 290 + i * 90, "#1a1e20", 3)
+                s.line(1570, 290 + i * 90, 1690, 290 + i * 90, "#1a1e20", 3, cap="round")
             s.rect(1580, 520, 16, 60, "#8a9496")
         else:
-            s.rect(1560, 250, 140, 570, s.lin([(0, "#1a2a3a"), (1, "#3a5068")]))
+            s.rect(1560, 250, 140, 570, s.lg([(0, "#1a2a3a"), (1, "#3a5068")]))
             s.poly([(1580, 820), (1680, 820), (1660, 600), (1600, 600)], "#4a3a2a", op=0.6)
             s.rect(1560, 250, 24, 570, "#5a6466")
     F.sprite("cctv_door_closed", lambda s: door(s, False), (1558, 248, 144, 574), "`doors[1]`: the maintenance door closed")
@@ -129,9 +129,9 @@ def bookcase():
     F.view("Bookcase", "bookcase.svg", "cell", "(1, 3), world (3840, 6480); Back (−1, 0) to \"CCTV Room\"",
            "One shelf of the bookcase up close: seven tall books in seven colours out of order, a brass rail above and "
            "a plain panel behind them.")
-    s = Svg("bbk")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#2a1d15"), (1, "#140e0a")]))
-    s.rect(300, 120, 1160, 840, s.lin([(0, "#4a3426"), (1, "#2a1d15")], 0, 0, 100, 0), "#0c0806", 4)
+    s = Svg(tag="bbk")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#2a1d15"), (1, "#140e0a")]))
+    s.rect(300, 120, 1160, 840, s.lg([(0, "#4a3426"), (1, "#2a1d15")], "0%", "0%", "100%", "0%"), "#0c0806", 4)
     s.rect(340, 200, 1080, 560, "#120c08")
     s.rect(340, 760, 1080, 40, "#5a3d28", "#0c0806", 2)
     s.rect(340, 180, 1080, 20, GOLD[1])
@@ -158,11 +158,11 @@ def bookcase():
 def laptop():
     F.view("Laptop", "laptop.svg", "cell", "(2, 3), world (7680, 6480); Back (−2, 0) to \"CCTV Room\"",
            "The laptop open on the desk: a dark lock screen with four digit wheels and an unlock key.")
-    s = Svg("blp")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#1e2224"), (1, "#0e1012")]))
+    s = Svg(tag="blp")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#1e2224"), (1, "#0e1012")]))
     s.poly([(260, 980), (1460, 980), (1560, 1080), (160, 1080)], "#3a3e44", "#0a0a0a", 3)
     s.rect(340, 120, 1040, 760, "#1a1e24", "#050505", 6, rx=24)
-    s.rect(380, 160, 960, 680, s.lin([(0, "#0a1830"), (1, "#04080e")]), "#000000", 3)
+    s.rect(380, 160, 960, 680, s.lg([(0, "#0a1830"), (1, "#04080e")]), "#000000", 3)
     s.poly([(340, 880), (1380, 880), (1460, 980), (260, 980)], "#2a2e34", "#0a0a0a", 3)
     for r in range(3):
         for c in range(12):
@@ -180,17 +180,17 @@ def laptop():
         F.hot("digit wheel %d (`LaptopPassword`)" % i, 620 + i * 160, 505, 120, 170, "—")
     F.hot("unlock key (`LaptopUnlockButton`)", 860, 685, 240, 70, "—")
     for d in range(10):
-        F.sprite("laptop_digit_%d" % d, lambda s, d=d: digit(s, str(d), 590, 455, 60, 100, "#cfe4ff", 8), (580, 445, 80, 120),
+        F.sprite("laptop_digit_%d" % d, lambda s, d=d: digit(s, str(d), 590, 455, 100, "#cfe4ff", 8, w=60, font="hall"), (580, 445, 80, 120),
                  "digit %d of a wheel; one copy per wheel at x 620 + 160·i, y 505" % d, shown=(d == 0))
 
     def wrong(s):
         s.rect(380, 160, 960, 680, "#3a0a10")
         s.circle(860, 440, 120, None, "#ff6a6a", 14)
-        s.line(780, 360, 940, 520, "#ff6a6a", 14); s.line(940, 360, 780, 520, "#ff6a6a", 14)
+        s.line(780, 360, 940, 520, "#ff6a6a", 14, cap="round"); s.line(940, 360, 780, 520, "#ff6a6a", 14, cap="round")
     F.sprite("laptop_wrong", wrong, (380, 160, 960, 680), "`WrongPassword`: the wrong-password screen (click it away)", shown=False)
 
     def welcome(s):
-        s.rect(380, 160, 960, 680, s.lin([(0, "#1a4a6a"), (1, "#0a2030")]))
+        s.rect(380, 160, 960, 680, s.lg([(0, "#1a4a6a"), (1, "#0a2030")]))
         s.circle(860, 400, 110, None, "#7ad8b8", 12)
         s.path("M800 400 l40 40 l80 -90", None, "#7ad8b8", 14)
         for k in range(6):
@@ -202,16 +202,16 @@ def laptop():
     def off(s):
         s.rect(380, 160, 960, 680, "#030405")
         s.circle(860, 500, 40, None, "#2a2e34", 6)
-        s.line(860, 450, 860, 500, "#2a2e34", 6)
+        s.line(860, 450, 860, 500, "#2a2e34", 6, cap="round")
     F.sprite("laptop_no_power", off, (380, 160, 960, 680), "a black screen with a power symbol (optional: while the bookcase has not uncovered the socket)", shown=False)
 
 
 def rotor_drawing(s, x, y, w, h, goal):
-    s.rect(x, y, w, h, s.lin([(0, "#1a3a6a"), (1, "#0e2244")], 0, 0, 100, 100))
+    s.rect(x, y, w, h, s.lg([(0, "#1a3a6a"), (1, "#0e2244")], "0%", "0%", "100%", "100%"))
     for i in range(0, int(w), 40):
-        s.line(x + i, y, x + i, y + h, "#cfe4ff", 1, op=0.12)
+        s.line(x + i, y, x + i, y + h, "#cfe4ff", 1, op=0.12, cap="round")
     for j in range(0, int(h), 40):
-        s.line(x, y + j, x + w, y + j, "#cfe4ff", 1, op=0.12)
+        s.line(x, y + j, x + w, y + j, "#cfe4ff", 1, op=0.12, cap="round")
     for i, g in enumerate(goal):
         cx = x + w * (0.22 + (i % 3) * 0.28)
         cy = y + h * (0.33 + (i // 3) * 0.38)
@@ -219,17 +219,17 @@ def rotor_drawing(s, x, y, w, h, goal):
         s.circle(cx, cy, r, None, "#e8f2ff", 3)
         for t in range(6):
             a = math.radians(-90 + 60 * t)
-            s.line(cx + r * 0.85 * math.cos(a), cy + r * 0.85 * math.sin(a), cx + r * math.cos(a), cy + r * math.sin(a), "#e8f2ff", 2)
+            s.line(cx + r * 0.85 * math.cos(a), cy + r * 0.85 * math.sin(a), cx + r * math.cos(a), cy + r * math.sin(a), "#e8f2ff", 2, cap="round")
         a = math.radians(-90 + 60 * g)
-        s.line(cx, cy, cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a), "#ffe27a", 6)
+        s.line(cx, cy, cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a), "#ffe27a", 6, cap="round")
         s.circle(cx, cy, 6, "#ffe27a")
 
 
 def rotor_hint():
     F.view("Pattern Rotor Hint", "pattern_rotor_hint.svg", "cell", "(3, 3), world (11520, 6480); Back (−3, 0) to \"CCTV Room\"",
            "The framed blueprint read close: six dials with their pointers drawn in yellow — the rotor's goal.")
-    s = Svg("bph")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#151b1c"), (1, "#202a2b")]))
+    s = Svg(tag="bph")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#151b1c"), (1, "#202a2b")]))
     x, y, w, h = frame(s, 300, 110, 1140, 820, border=40)
     rotor_drawing(s, x, y, w, h, ROTOR_GOAL)
     spot(s, 870, 0, 100, 900, op=0.1, pool=False)
@@ -242,7 +242,7 @@ def door_view():
     F.view("Maintenance Room Door", "maintenance_door.svg", "cell", "(4, 3), world (15360, 6480); Back (−4, 0) to \"CCTV Room\"",
            "The maintenance door close: a heavy steel sliding door striped in yellow and black, and on the wall beside "
            "it a round lock panel of six dials.")
-    s = Svg("bmd")
+    s = Svg(tag="bmd")
     room(s, "cctv", wains=0, floor_boards=False, tiles=True)
     tube_light(s, 500, 300)
     s.rect(380, 160, 760, 680, "#0a0c0c", "#000000", 4)
@@ -259,9 +259,9 @@ def door_view():
     F.hot("the lock panel", 1410, 510, 260, 260, '"Pattern Rotor" (CameraMove 1, 0)')
 
     def slide(s):
-        s.rect(380, 160, 760, 680, s.lin([(0, "#5a6466"), (0.5, "#7a8486"), (1, "#3a4244")], 0, 0, 100, 0), "#0a0c0c", 3)
+        s.rect(380, 160, 760, 680, s.lg([(0, "#5a6466"), (0.5, "#7a8486"), (1, "#3a4244")], "0%", "0%", "100%", "0%"), "#0a0c0c", 3)
         for i in range(7):
-            s.line(400, 220 + i * 90, 1120, 220 + i * 90, "#2a3032", 4)
+            s.line(400, 220 + i * 90, 1120, 220 + i * 90, "#2a3032", 4, cap="round")
         s.rect(1080, 440, 30, 120, "#2a3032", rx=6)
         s.rect(380, 160, 760, 30, "#c8a020", op=0.8)
     F.sprite("maintenance_door_slide", slide, (380, 160, 760, 680), "`doors[0]`: the sliding door, closed; slides left by its width to open")
@@ -271,15 +271,15 @@ def rotor():
     F.view("Pattern Rotor", "pattern_rotor.svg", "cell", "(5, 3), world (19200, 6480); Back (−1, 0) to \"Maintenance Room Door\"",
            "The lock panel filling the view: six round dials, each with a pointer, in two rows, and under them four "
            "brass push buttons. A small red button in the corner is the give-up.")
-    s = Svg("bpr")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#151b1c"), (1, "#202a2b")]))
+    s = Svg(tag="bpr")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#151b1c"), (1, "#202a2b")]))
     s.rect(420, 160, 880, 820, "#000000", op=0.4, rx=40)
-    s.rect(400, 140, 880, 820, s.lin([(0, "#3a4244"), (1, "#1a1e20")], 0, 0, 100, 100), "#050707", 5, rx=40)
+    s.rect(400, 140, 880, 820, s.lg([(0, "#3a4244"), (1, "#1a1e20")], "0%", "0%", "100%", "100%"), "#050707", 5, rx=40)
     for (cx, cy) in DIALS:
         s.circle(cx, cy, 92, "#0e1214", "#8a9496", 4)
         for t in range(6):
             a = math.radians(-90 + 60 * t)
-            s.line(cx + 76 * math.cos(a), cy + 76 * math.sin(a), cx + 88 * math.cos(a), cy + 88 * math.sin(a), "#cfe4ff", 4)
+            s.line(cx + 76 * math.cos(a), cy + 76 * math.sin(a), cx + 88 * math.cos(a), cy + 88 * math.sin(a), "#cfe4ff", 4, cap="round")
     for b in range(4):
         s.circle(580 + b * 170, 860, 50, "#1a1e20", "#050707", 3)
         for k in range(b + 1):
@@ -288,13 +288,13 @@ def rotor():
     F.save_bg(s)
     for i, (cx, cy) in enumerate(DIALS):
         def sp(s, cx=cx, cy=cy):
-            s.line(cx, cy, cx, cy - 70, "#0a0a0a", 20)
-            s.line(cx, cy, cx, cy - 70, "#ffe27a", 12)
+            s.line(cx, cy, cx, cy - 70, "#0a0a0a", 20, cap="round")
+            s.line(cx, cy, cx, cy - 70, "#ffe27a", 12, cap="round")
             s.circle(cx, cy, 20, GOLD[1], "#2a1c08", 3)
         F.sprite("rotor_spoke_%d" % i, sp, (cx - 80, cy - 80, 160, 160), "`spokes[%d]`: pointer at position 0 (up); rotates about the box centre (%d, %d)" % (i, cx, cy))
     for b in range(4):
         def btn(s, b=b, pressed=False):
-            s.circle(580 + b * 170, 860, 44, s.lin([(0, GOLD[0]), (1, GOLD[2])], 0, 0, 100, 100), "#2a1c08", 3)
+            s.circle(580 + b * 170, 860, 44, s.lg([(0, GOLD[0]), (1, GOLD[2])], "0%", "0%", "100%", "100%"), "#2a1c08", 3)
             s.circle(580 + b * 170, 860, 30, None, "#fff0c0", 2, op=0.5)
         F.sprite("rotor_button_%d" % (b + 1), btn, (530 + b * 170, 810, 100, 100), "button %d (`PatternRotorButton`, buttonId %d)" % (b + 1, b + 1))
         F.hot("button %d" % (b + 1), 580 + b * 170, 860, 100, 100, "—")
@@ -311,7 +311,7 @@ def rotor():
         s.rect(400, 140, 880, 820, "#000000", op=0.35, rx=40)
         for (cx, cy) in DIALS:
             s.circle(cx, cy, 92, None, "#7ad8b8", 6)
-        s.circle(840, 560, 60, s.rad(840, 560, 60, [(0, ("#7ad8b8", 0.6)), (1, ("#7ad8b8", 0))]))
+        s.circle(840, 560, 60, s.rg([(0, "#7ad8b8", 0.6), (1, "#7ad8b8", 0)], 840, 560, 60, user=True))
     F.sprite("rotor_open", opened, (400, 140, 880, 820), "`patternRotors[1]`: the opened lock (dials glow green)", shown=False)
     F.note("Button groups (fixed by the game): 1 → spokes 2, 3, 4; 2 → 0, 2; 3 → 0, 1, 3; 4 → 1, 5. The dots above each button count its number.")
 

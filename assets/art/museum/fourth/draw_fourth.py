@@ -5,8 +5,8 @@ import os
 import sys
 sys.dont_write_bytecode = True
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "second"))
-from upperkit import *  # noqa: F401,F403
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artkit import *  # noqa: F401,F403
 
 F = Floor("fourth", "Fourth floor",
           "The fourth floor (camera row 4, y 8640): the curator's laboratory. Deep blue-green walls, brass and glass, "
@@ -26,10 +26,10 @@ def lab_room(s):
 
 
 def flower(s, cx, base, kind, k=1.0):
-    s.line(cx, base, cx, base - 80 * k, "#3a8a4a", 4 * k)
+    s.line(cx, base, cx, base - 80 * k, "#3a8a4a", 4 * k, cap="round")
     s.path("M%s %s q%s %s %s %s" % (f(cx), f(base - 30 * k), f(-24 * k), f(-10 * k), f(-26 * k), f(-30 * k)), "#4a9a5a")
     for a in range(0, 360, 72):
-        s.group("rotate(%d %s %s)" % (a, f(cx), f(base - 90 * k)))
+        s.g("rotate(%d %s %s)" % (a, f(cx), f(base - 90 * k)))
         s.ellipse(cx, base - 104 * k, 9 * k, 15 * k, FLOWERS[kind], "#1a1410", 1)
         s.end()
     s.circle(cx, base - 90 * k, 7 * k, "#f8d030", "#6a5010", 1)
@@ -39,25 +39,25 @@ def slot0():
     F.view("4th floor, main view 0", "slot0.svg", "main view (slot 0, B4[0]); save and load slot of the row", "cell (0, 4), world (0, 8640)",
            "The top of the service stairs: the steel door back to the CCTV wing on the left, the visitor book on its "
            "lectern, and the curator's writing desk with a lamp and a spread of papers.")
-    s = Svg("b40")
+    s = Svg(tag="b40")
     lab_room(s)
     s.rect(150, 250, 220, 570, "#1a2228", "#050707", 3)
-    s.rect(170, 270, 180, 550, s.lin([(0, "#4a5a60"), (1, "#2a3234")], 0, 0, 100, 0), "#0a0c0c", 2)
+    s.rect(170, 270, 180, 550, s.lg([(0, "#4a5a60"), (1, "#2a3234")], "0%", "0%", "100%", "0%"), "#0a0c0c", 2)
     s.rect(150, 210, 220, 30, "#c8a020", "#3a3008", 2)
     s.poly([(170, 820), (350, 820), (400, 860), (120, 860)], "#2a3032")
-    s.line(720, 54, 720, 180, "#2a2c33", 3)
+    s.line(720, 54, 720, 180, "#2a2c33", 3, cap="round")
     s.path("M660 220 L780 220 L750 180 L690 180 Z", "#2a4a4a", "#0c1414", 2)
     s.ellipse(720, 222, 60, 6, "#fff2cc", op=0.8)
-    s.poly([(665, 222), (775, 222), (890, 870), (550, 870)], s.lin([(0, (WARM, 0.16)), (1, (WARM, 0.02))]))
+    s.poly([(665, 222), (775, 222), (890, 870), (550, 870)], s.lg([(0, WARM, 0.16), (1, WARM, 0.02)]))
     save_point(s, 720, 880)
     # desk
     table(s, 1060, 640, 560, 200, wood=("#5a3d28", "#2c1c12"))
     s.rect(1080, 662, 520, 40, "#3a281a")
     for k in range(3):
         s.poly([(1150 + k * 70, 636), (1250 + k * 70, 630), (1256 + k * 70, 642), (1146 + k * 70, 648)], "#efe6cc", "#6a5a3a", 1.5)
-    s.line(1500, 640, 1500, 500, GOLD[1], 5)
+    s.line(1500, 640, 1500, 500, GOLD[1], 5, cap="round")
     s.path("M1450 520 L1550 520 L1530 470 L1470 470 Z", "#2a6a4a", "#0c1a14", 2)
-    s.poly([(1455, 520), (1545, 520), (1620, 640), (1380, 640)], s.lin([(0, (WARM, 0.3)), (1, (WARM, 0.05))]))
+    s.poly([(1455, 520), (1545, 520), (1620, 640), (1380, 640)], s.lg([(0, WARM, 0.3), (1, WARM, 0.05)]))
     wall_glow(s, 1500, 560, 220, op=0.2)
     vignette(s)
     F.save_bg(s)
@@ -74,22 +74,22 @@ def slot1():
            "Left: the flower exhibit, a brass trough of seven flower places under a glass cloche with a strip of LEDs "
            "along its front. Right: the elixir compounding station, a locked cabinet of ingredient bottles above a bench "
            "with a big round-bellied flask.")
-    s = Svg("b41")
+    s = Svg(tag="b41")
     lab_room(s)
     spot(s, 560, 62, 760, 420, op=0.15)
     table(s, 260, 680, 600, 140, wood=("#4a5560", "#2a3038"))
-    s.rect(280, 610, 560, 70, s.lin([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2, rx=6)
+    s.rect(280, 610, 560, 70, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2, rx=6)
     s.rect(300, 620, 520, 24, "#3a2818")
     for i in range(7):
         s.circle(330 + i * 77, 664, 7, "#1a1a1a", "#0a0a0a", 1)
     glyph_plate(s, 560, 720, 130, 24, n=1, seed=31)
     # elixir station
     spot(s, 1320, 62, 820, 460, op=0.15)
-    s.rect(1060, 200, 520, 300, s.lin([(0, "#4a3426"), (1, "#2a1d15")], 0, 0, 100, 0), "#0c0806", 3)
+    s.rect(1060, 200, 520, 300, s.lg([(0, "#4a3426"), (1, "#2a1d15")], "0%", "0%", "100%", "0%"), "#0c0806", 3)
     s.rect(1080, 220, 480, 260, "#140e0a")
     s.rect(1080, 340, 480, 10, "#5a3d28")
     table(s, 1040, 680, 560, 140)
-    s.circle(1320, 600, 70, s.lin([(0, ("#dff0ff", 0.35)), (1, ("#9fc0e8", 0.2))], 0, 0, 100, 100), "#cfe4ff", 3)
+    s.circle(1320, 600, 70, s.lg([(0, "#dff0ff", 0.35), (1, "#9fc0e8", 0.2)], "0%", "0%", "100%", "100%"), "#cfe4ff", 3)
     s.rect(1298, 490, 44, 70, "#cfe4ff", "#cfe4ff", 2, op=0.3)
     s.ellipse(1320, 646, 50, 12, "#9fc0e8", op=0.25)
     vignette(s)
@@ -105,11 +105,11 @@ def slot1():
             s.circle(560, 380, 14, GOLD[1], "#2a1c08", 2)
             s.rect(540, 640, 40, 30, GOLD[1], "#2a1c08", 2, rx=4)
             s.circle(560, 652, 5, "#1a1008")
-            s.line(340, 470, 380, 430, "#ffffff", 4, op=0.25)
+            s.line(340, 470, 380, 430, "#ffffff", 4, op=0.25, cap="round")
         else:
             s.path("M290 420 L290 300 Q560 160 830 300 L830 420 Z", "#bcd8ff", op=0.08)
             s.path("M290 420 L290 300 Q560 160 830 300 L830 420", None, "#cfe4ff", 3, op=0.5)
-            s.line(560, 54, 560, 230, "#2a2c33", 3)
+            s.line(560, 54, 560, 230, "#2a2c33", 3, cap="round")
     F.sprite("cloche_closed", lambda s: cloche(s, False), (284, 360, 552, 314), "the glass cloche, locked (a `LockDoorHandle`-style use of Cloche key)")
     F.sprite("cloche_open", lambda s: cloche(s, True), (284, 54, 552, 372), "the cloche raised on its chain", shown=False)
     for k in range(7):
@@ -117,7 +117,7 @@ def slot1():
                  "flower kind %d (%s); one object per level and place, centred on its slot" % (k, ["red", "orange", "yellow", "green", "blue", "violet", "white"][k]), shown=False)
 
     def led(s, col, on=True):
-        s.circle(560, 700, 16, s.rad(560, 700, 16, [(0, (col, 0.7 if on else 0.0)), (1, (col, 0))]))
+        s.circle(560, 700, 16, s.rg([(0, col, 0.7 if on else 0.0), (1, col, 0)], 560, 700, 16, user=True))
         s.circle(560, 700, 6, col if on else "#2a2a2a", "#0a0a0a", 1)
     F.sprite("led_on", lambda s: led(s, "#7affa0"), (544, 684, 32, 32), "a lit progress LED (`ledLights1..3`); place copies along y 700 under the slots", shown=False)
     for i, ing in enumerate(RECIPE):
@@ -126,8 +126,8 @@ def slot1():
 
     def cabinet(s, opened):
         if not opened:
-            s.rect(1080, 220, 240, 260, s.lin([(0, "#5a3d28"), (1, "#3a281a")]), "#0c0806", 2)
-            s.rect(1320, 220, 240, 260, s.lin([(0, "#5a3d28"), (1, "#3a281a")]), "#0c0806", 2)
+            s.rect(1080, 220, 240, 260, s.lg([(0, "#5a3d28"), (1, "#3a281a")]), "#0c0806", 2)
+            s.rect(1320, 220, 240, 260, s.lg([(0, "#5a3d28"), (1, "#3a281a")]), "#0c0806", 2)
             for x in (1100, 1340):
                 s.rect(x, 240, 200, 220, None, "#7a5a40", 2, op=0.6)
             s.rect(1306, 330, 28, 40, GOLD[1], "#2a1c08", 2, rx=4)
@@ -141,7 +141,7 @@ def slot1():
         by = 330 if n < 4 else 470
 
         def bottle(s, n=n, bx=bx, by=by):
-            s.rect(bx - 22, by - 70, 44, 70, s.lin([(0, DROP[n]), (1, "#1a1a1a")], 0, 0, 100, 0), "#0a0a0a", 2, rx=8, op=0.95)
+            s.rect(bx - 22, by - 70, 44, 70, s.lg([(0, DROP[n]), (1, "#1a1a1a")], "0%", "0%", "100%", "0%"), "#0a0a0a", 2, rx=8, op=0.95)
             s.rect(bx - 8, by - 94, 16, 26, "#cfe4ff", "#0a0a0a", 1.5, rx=3, op=0.8)
             s.rect(bx - 10, by - 102, 20, 10, "#5a3d28", rx=2)
             s.rect(bx - 16, by - 50, 32, 20, "#efe6cc", op=0.85, rx=2)
@@ -153,8 +153,8 @@ def slot1():
 
     def elixir(s, made):
         if made:
-            s.circle(1320, 600, 64, s.rad(1300, 580, 80, [(0, "#fff6ff"), (0.5, "#ff8ad8"), (1, "#8a2ab0")]), op=0.9)
-            s.circle(1320, 600, 110, s.rad(1320, 600, 110, [(0, ("#ff8ad8", 0.35)), (1, ("#ff8ad8", 0))]))
+            s.circle(1320, 600, 64, s.rg([(0, "#fff6ff"), (0.5, "#ff8ad8"), (1, "#8a2ab0")], 1300, 580, 80, user=True), op=0.9)
+            s.circle(1320, 600, 110, s.rg([(0, "#ff8ad8", 0.35), (1, "#ff8ad8", 0)], 1320, 600, 110, user=True))
         else:
             s.ellipse(1320, 640, 56, 18, "#9fc0e8", op=0.3)
     F.sprite("elixir_empty", lambda s: elixir(s, False), (1262, 620, 116, 40), "`elixirs[0]`: the empty flask's glint")
@@ -165,10 +165,10 @@ def slot2():
     F.view("4th floor, main view 2", "slot2.svg", "main view (slot 2, B4[2])", "cell (2, 4), world (7680, 8640)",
            "Left: an investigation board of cork with pinned photographs and red string. Right: a whiteboard with a row of "
            "seven coloured magnets along its top and a roll-down projection screen rolled up in its case above it.")
-    s = Svg("b42")
+    s = Svg(tag="b42")
     lab_room(s)
     spot(s, 300, 62, 760, 380, op=0.14)
-    s.rect(120, 200, 360, 420, s.lin([(0, "#a8784a"), (1, "#7a5432")], 0, 0, 100, 100), "#2a1a0a", 4)
+    s.rect(120, 200, 360, 420, s.lg([(0, "#a8784a"), (1, "#7a5432")], "0%", "0%", "100%", "100%"), "#2a1a0a", 4)
     photos = [(160, 230, 110, 80), (310, 250, 130, 90), (180, 370, 100, 130), (320, 400, 120, 90), (200, 530, 120, 70)]
     for (x, y, w, h) in photos:
         s.rect(x, y, w, h, "#efe6cc", "#4a3a2a", 1.5)
@@ -179,7 +179,7 @@ def slot2():
     spot(s, 1000, 62, 760, 520, op=0.12)
     s.rect(560, 220, 900, 520, "#f0f2f4", "#8a9496", 8, rx=6)
     s.rect(560, 740, 900, 20, "#8a9496")
-    s.rect(540, 150, 940, 50, s.lin([(0, "#5a6466"), (1, "#2a3032")]), "#0a0c0c", 2, rx=10)
+    s.rect(540, 150, 940, 50, s.lg([(0, "#5a6466"), (1, "#2a3032")]), "#0a0c0c", 2, rx=10)
     for (x, y) in MAGNET_ANSWER:
         s.circle(x, y, 26, None, "#b8c0c8", 2, op=0.5)
     s.path("M620 640 q80 -40 160 0 M900 320 q60 20 120 0", None, "#3a5a8a", 3, op=0.4)
@@ -189,7 +189,7 @@ def slot2():
     F.zoom("Whiteboard", 1010, 450, 940, 620, "the whiteboard and its screen (F4[7])")
     F.hot("the photograph to open, inside the board zoom (`InvestigationBoardZoom`)", 380, 445, 120, 90, "overlay investigation_picture")
     for i, (x, y) in enumerate(MAGNETS):
-        F.sprite("magnet_%d" % i, lambda s, x=x, y=y, i=i: (s.circle(x, y + 3, 26, "#000000", op=0.3), s.circle(x, y, 24, s.lin([(0, "#ffffff"), (1, MAGNET_COL[i])], 0, 0, 100, 100), "#1a1a1a", 2)),
+        F.sprite("magnet_%d" % i, lambda s, x=x, y=y, i=i: (s.circle(x, y + 3, 26, "#000000", op=0.3), s.circle(x, y, 24, s.lg([(0, "#ffffff"), (1, MAGNET_COL[i])], "0%", "0%", "100%", "100%"), "#1a1a1a", 2)),
                  (x - 28, y - 28, 56, 60), "magnet %d at its start place" % i)
 
     def pic(s):
@@ -240,7 +240,7 @@ def slot3():
     F.view("4th floor, main view 3", "slot3.svg", "main view (slot 3, B4[3])", "cell (3, 4), world (11520, 8640)",
            "The far end of the laboratory: tall velvet curtains drawn across an alcove and a moonlit window. After the "
            "elixir the curtains are gone and a glass sleep capsule stands in the alcove with a figure floating in it.")
-    s = Svg("b43")
+    s = Svg(tag="b43")
     lab_room(s)
     window(s, 1380, 150, 260, 400, moon=(0.5, 0.3))
     moon_beam(s, 1380, 150, 260, 400, lean=-200)
@@ -252,20 +252,20 @@ def slot3():
 
     def curtains(s):
         for k, x in enumerate((440, 810)):
-            s.rect(x, 110, 370, 720, s.lin([(0, "#5a1a2a"), (0.3, "#8a2a3a"), (0.6, "#4a1020"), (1, "#7a2030")], 0, 0, 100, 0), "#1a0408", 2)
+            s.rect(x, 110, 370, 720, s.lg([(0, "#5a1a2a"), (0.3, "#8a2a3a"), (0.6, "#4a1020"), (1, "#7a2030")], "0%", "0%", "100%", "0%"), "#1a0408", 2)
             for j in range(5):
-                s.line(x + 40 + j * 70, 120, x + 40 + j * 70, 820, "#2a0810", 4, op=0.6)
+                s.line(x + 40 + j * 70, 120, x + 40 + j * 70, 820, "#2a0810", 4, op=0.6, cap="round")
         s.rect(420, 100, 780, 20, GOLD[1])
     F.sprite("alcove_curtains", curtains, (420, 100, 780, 732), "the curtains over the alcove before the elixir (hidden by the dark museum)")
 
     def capsule(s):
         s.ellipse(810, 830, 240, 30, "#000000", op=0.5)
-        s.rect(640, 760, 340, 60, s.lin([(0, "#5a6466"), (1, "#2a3032")]), "#0a0c0c", 2, rx=10)
-        s.rect(660, 200, 300, 560, s.lin([(0, ("#9fd0ff", 0.25)), (0.5, ("#dff0ff", 0.15)), (1, ("#6aa0d0", 0.3))], 0, 0, 100, 0), "#cfe4ff", 3, rx=150)
-        s.rect(640, 170, 340, 50, s.lin([(0, "#5a6466"), (1, "#2a3032")]), "#0a0c0c", 2, rx=10)
+        s.rect(640, 760, 340, 60, s.lg([(0, "#5a6466"), (1, "#2a3032")]), "#0a0c0c", 2, rx=10)
+        s.rect(660, 200, 300, 560, s.lg([(0, "#9fd0ff", 0.25), (0.5, "#dff0ff", 0.15), (1, "#6aa0d0", 0.3)], "0%", "0%", "100%", "0%"), "#cfe4ff", 3, rx=150)
+        s.rect(640, 170, 340, 50, s.lg([(0, "#5a6466"), (1, "#2a3032")]), "#0a0c0c", 2, rx=10)
         for i in range(6):
             s.circle(700 + i * 44, 740 - (i * 67) % 400, 5 + i % 3, "#dff0ff", op=0.5)
-        s.circle(810, 480, 300, s.rad(810, 480, 300, [(0, ("#7ad8ff", 0.18)), (1, ("#7ad8ff", 0))]))
+        s.circle(810, 480, 300, s.rg([(0, "#7ad8ff", 0.18), (1, "#7ad8ff", 0)], 810, 480, 300, user=True))
         s.circle(700, 790, 6, "#7affa0"); s.circle(730, 790, 6, "#7affa0")
     F.sprite("capsule", capsule, (510, 170, 600, 690), "the sleep capsule revealed in the dark museum (the `CapsuleEnding` click area)", shown=False)
 
@@ -281,12 +281,12 @@ def documents():
     F.view("Desk Documents", "desk_documents.svg", "cell", "(4, 4), world (15360, 8640); Back (−4, 0) to \"4th Floor Desk\"",
            "The desk top seen from above: green leather, an inkwell and pen, and three loose documents, each with a row "
            "of drawn flowers — three, five and seven of them.")
-    s = Svg("b4d")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#3a281a"), (1, "#1a1008")]))
-    s.rect(160, 100, 1420, 880, s.lin([(0, "#1a4a3a"), (1, "#0e2a20")], 0, 0, 100, 100), "#0a1a12", 4, rx=8)
+    s = Svg(tag="b4d")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#3a281a"), (1, "#1a1008")]))
+    s.rect(160, 100, 1420, 880, s.lg([(0, "#1a4a3a"), (1, "#0e2a20")], "0%", "0%", "100%", "100%"), "#0a1a12", 4, rx=8)
     s.rect(180, 120, 1380, 840, None, GOLD[1], 2, rx=6, op=0.6)
     s.circle(1420, 220, 50, "#1a1a24", GOLD[1], 3)
-    s.line(1380, 300, 1480, 180, "#2a2a2a", 6)
+    s.line(1380, 300, 1480, 180, "#2a2a2a", 6, cap="round")
     wall_glow(s, 860, 520, 760, op=0.14)
     vignette(s, 0.6)
     F.save_bg(s)
@@ -294,7 +294,7 @@ def documents():
     for d, (x, y, w, h) in enumerate(rects):
         def doc(s, d=d, x=x, y=y, w=w, h=h):
             s.rect(x + 8, y + 10, w, h, "#000000", op=0.35)
-            s.rect(x, y, w, h, s.lin([(0, "#f4ecd4"), (1, "#d8ccac")], 0, 0, 100, 100), "#6a5a3a", 2)
+            s.rect(x, y, w, h, s.lg([(0, "#f4ecd4"), (1, "#d8ccac")], "0%", "0%", "100%", "100%"), "#6a5a3a", 2)
             glyph_plate(s, x + w / 2, y + 40, w * 0.6, 22, n=1, seed=40 + d, bg="#efe4c8", color="#6a5a48")
             n = len(ORDERS[d])
             for i, kind in enumerate(ORDERS[d]):
@@ -308,19 +308,19 @@ def ending():
     F.view("(ending scene)", "ending_scene.svg", "cell, no view name", "(5, 4), world (19200, 8640), proposed",
            "What the waking eyes see: a pale hospital ceiling at dawn, a drip stand, a window of soft morning light and "
            "the blurred shape of someone leaning over the bed.")
-    s = Svg("b4e")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#e8ecf0"), (1, "#b8c4cc")]))
-    s.rect(1200, 120, 520, 600, s.lin([(0, "#fff4dc"), (1, "#ffd8a8")]), "#8a9496", 6)
-    s.line(1460, 120, 1460, 720, "#8a9496", 6); s.line(1200, 420, 1720, 420, "#8a9496", 6)
+    s = Svg(tag="b4e")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#e8ecf0"), (1, "#b8c4cc")]))
+    s.rect(1200, 120, 520, 600, s.lg([(0, "#fff4dc"), (1, "#ffd8a8")]), "#8a9496", 6)
+    s.line(1460, 120, 1460, 720, "#8a9496", 6, cap="round"); s.line(1200, 420, 1720, 420, "#8a9496", 6, cap="round")
     s.poly([(1200, 720), (1720, 720), (1500, 1080), (700, 1080)], "#fff0d0", op=0.35)
     for x in range(0, 1920, 240):
-        s.line(x, 0, x, 80, "#a8b4bc", 3)
+        s.line(x, 0, x, 80, "#a8b4bc", 3, cap="round")
     s.rect(0, 0, 1920, 80, "#d8e0e6")
-    s.line(300, 0, 300, 700, "#8a9496", 8)
+    s.line(300, 0, 300, 700, "#8a9496", 8, cap="round")
     s.rect(250, 120, 100, 160, "#dff0ff", "#8a9496", 3, rx=30, op=0.9)
     s.circle(760, 520, 260, "#6a7a8a", op=0.35)
     s.ellipse(760, 980, 420, 260, "#6a7a8a", op=0.3)
-    s.rect(0, 0, 1920, 1080, s.rad(960, 540, 1100, [(0, ("#ffffff", 0)), (0.7, ("#ffffff", 0.0)), (1, ("#ffffff", 0.35))]))
+    s.rect(0, 0, 1920, 1080, s.rg([(0, "#ffffff", 0), (0.7, "#ffffff", 0.0), (1, "#ffffff", 0.35)], 960, 540, 1100, user=True))
     F.save_bg(s)
 
     def cover(s):
@@ -332,9 +332,9 @@ def final_picture():
     F.view("(final picture)", "final_picture.svg", "cell, no view name", "(6, 4), world (23040, 8640), proposed",
            "The last picture: the museum seen from the street at sunrise, its windows dark, a bird on the roof and the "
            "sky turning gold; a free band at the bottom for the clear text.")
-    s = Svg("b4f")
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#2a3a6a"), (0.45, "#e8a070"), (0.7, "#ffd8a0"), (1, "#ffe8c0")]))
-    s.circle(1500, 640, 180, s.rad(1500, 640, 180, [(0, ("#fff8e0", 0.9)), (1, ("#fff8e0", 0))]))
+    s = Svg(tag="b4f")
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#2a3a6a"), (0.45, "#e8a070"), (0.7, "#ffd8a0"), (1, "#ffe8c0")]))
+    s.circle(1500, 640, 180, s.rg([(0, "#fff8e0", 0.9), (1, "#fff8e0", 0)], 1500, 640, 180, user=True))
     s.circle(1500, 640, 70, "#fff4d0")
     s.poly([(400, 360), (960, 180), (1520, 360)], "#2a2230")
     s.rect(440, 360, 1040, 460, "#3a3040")

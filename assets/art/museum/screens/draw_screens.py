@@ -5,8 +5,8 @@ import os
 import sys
 sys.dont_write_bytecode = True
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "second"))
-from upperkit import *  # noqa: F401,F403
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artkit import *  # noqa: F401,F403
 
 F = Floor("screens", "Language and title screens",
           "The two screens left of the first floor on camera row 0: the first-run language screen (cell (−2, 0), world "
@@ -18,10 +18,10 @@ LANG_ROWS = [300, 410, 520, 630, 740]
 
 
 def night_facade(s, dim=1.0):
-    s.rect(0, 0, 1920, 1080, s.lin([(0, "#050a1c"), (0.6, "#16224a"), (1, "#24305a")]))
+    s.rect(0, 0, 1920, 1080, s.lg([(0, "#050a1c"), (0.6, "#16224a"), (1, "#24305a")]))
     for i in range(140):
         s.circle((i * 353) % 1920, (i * 197) % 620, 1 + (i % 3) * 0.7, "#ffffff", op=(0.25 + (i % 5) * 0.12) * dim)
-    s.circle(1560, 200, 200, s.rad(1560, 200, 200, [(0, ("#dfe9ff", 0.35)), (1, ("#dfe9ff", 0))]))
+    s.circle(1560, 200, 200, s.rg([(0, "#dfe9ff", 0.35), (1, "#dfe9ff", 0)], 1560, 200, 200, user=True))
     s.circle(1560, 200, 64, "#f1f4ff")
     s.circle(1540, 190, 12, "#cfd6ea"); s.circle(1580, 220, 8, "#cfd6ea")
     # the museum against the sky
@@ -38,18 +38,18 @@ def night_facade(s, dim=1.0):
 
 def emblem(s, cx, cy, r):
     """The game's crest: a crescent moon holding a key inside a laurel ring, no letters."""
-    s.circle(cx, cy, r * 1.45, s.rad(cx, cy, r * 1.45, [(0, ("#ffd9a0", 0.25)), (1, ("#ffd9a0", 0))]))
-    s.circle(cx, cy, r, s.lin([(0, "#1a2240"), (1, "#0a0e1c")]), GOLD[1], r * 0.06)
+    s.circle(cx, cy, r * 1.45, s.rg([(0, "#ffd9a0", 0.25), (1, "#ffd9a0", 0)], cx, cy, r * 1.45, user=True))
+    s.circle(cx, cy, r, s.lg([(0, "#1a2240"), (1, "#0a0e1c")]), GOLD[1], r * 0.06)
     s.circle(cx, cy, r * 0.88, None, GOLD[0], r * 0.015, op=0.7)
     for side in (-1, 1):
         for k in range(9):
             a = math.radians(200 + k * 16) if side < 0 else math.radians(-20 - k * 16)
             lx, ly = cx + r * 0.78 * math.cos(a), cy - r * 0.78 * math.sin(a)
             s.ellipse(lx, ly, r * 0.05, r * 0.11, GOLD[1], "#3a2a10", 1,
-                      extra=' transform="rotate(%d %s %s)"' % (-math.degrees(a) + 90 + side * 30, f(lx), f(ly)))
+                      transform="rotate(%d %s %s)" % (-math.degrees(a) + 90 + side * 30, f(lx), f(ly)))
     s.path("M%s %s a%s %s 0 1 0 %s %s a%s %s 0 1 1 %s %s Z" % (
         f(cx + r * 0.12), f(cy - r * 0.55), f(r * 0.56), f(r * 0.56), f(0), f(r * 1.1), f(r * 0.44), f(r * 0.44), f(0), f(-r * 1.1)),
-        s.lin([(0, "#fff4d0"), (1, "#d8c8a0")], 0, 0, 100, 100), "#6a5a3a", 2)
+        s.lg([(0, "#fff4d0"), (1, "#d8c8a0")], "0%", "0%", "100%", "100%"), "#6a5a3a", 2)
     kx, ky = cx + r * 0.1, cy
     s.circle(kx, ky - r * 0.3, r * 0.13, None, GOLD[0], r * 0.05)
     s.rect(kx - r * 0.03, ky - r * 0.18, r * 0.06, r * 0.6, GOLD[0])
@@ -62,7 +62,7 @@ def emblem(s, cx, cy, r):
 
 def plate(s, cx, cy, w, h, hi=False):
     s.rect(cx - w / 2 + 4, cy - h / 2 + 6, w, h, "#000000", op=0.4, rx=h / 2)
-    s.rect(cx - w / 2, cy - h / 2, w, h, s.lin([(0, "#2a3450" if not hi else "#3a4870"), (1, "#141a2c")]), GOLD[1], 3, rx=h / 2)
+    s.rect(cx - w / 2, cy - h / 2, w, h, s.lg([(0, "#2a3450" if not hi else "#3a4870"), (1, "#141a2c")]), GOLD[1], 3, rx=h / 2)
     s.rect(cx - w / 2 + 8, cy - h / 2 + 8, w - 16, h - 16, None, GOLD[0], 1.2, rx=h / 2 - 8, op=0.5)
     s.circle(cx - w / 2 + h / 2, cy, 5, GOLD[0], op=0.8)
     s.circle(cx + w / 2 - h / 2, cy, 5, GOLD[0], op=0.8)
@@ -72,11 +72,11 @@ def language():
     F.view("Language screen", "language.svg", "screen", "cell (−2, 0), world (−7680, 0); the camera's start",
            "The museum at night, dimmed behind a dark panel that holds fifteen language plates in three columns of five "
            "and a confirm plate below them; a small crest above.")
-    s = Svg("bsl")
+    s = Svg(tag="bsl")
     night_facade(s, 0.7)
     s.rect(0, 0, 1920, 1080, "#000000", op=0.45)
     s.rect(250, 150, 1420, 820, "#000000", op=0.35, rx=30)
-    s.rect(240, 140, 1420, 820, s.lin([(0, ("#101830", 0.92)), (1, ("#080c18", 0.92))]), GOLD[1], 3, rx=30)
+    s.rect(240, 140, 1420, 820, s.lg([(0, "#101830", 0.92), (1, "#080c18", 0.92)]), GOLD[1], 3, rx=30)
     s.rect(256, 156, 1388, 788, None, GOLD[0], 1.2, rx=24, op=0.4)
     emblem(s, 960, 210, 44)
     F.save_bg(s)
@@ -102,9 +102,9 @@ def title():
     F.view("Title screen", "title.svg", "screen", "cell (−1, 0), world (−3840, 0)",
            "The museum under the full moon with two warm windows lit, the game's crest large above it, and two plates "
            "below for Play and Quit. The options gear from the interface set sits in the top left.")
-    s = Svg("bst")
+    s = Svg(tag="bst")
     night_facade(s)
-    s.rect(0, 0, 1920, 1080, s.rad(960, 300, 900, [(0, ("#000000", 0)), (1, ("#000000", 0.45))]))
+    s.rect(0, 0, 1920, 1080, s.rg([(0, "#000000", 0), (1, "#000000", 0.45)], 960, 300, 900, user=True))
     emblem(s, 960, 250, 130)
     vignette(s, 0.5)
     F.save_bg(s)
