@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNOCTURNE_UNITY=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNOCTURNE_SANITIZE=ON -DNOCTURNE_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNOCTURNE_SANITIZE=ON -DNOCTURNE_BENCH=OFF -DNOCTURNE_UNITY=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # The system's graphics and font libraries keep a few allocations for the
 # whole run; leaks are not what this pass looks for.
