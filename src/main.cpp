@@ -1,26 +1,27 @@
 // Nocturne: the desktop program, and built with NOCTURNE_TOUCH the touch
-// build (no desktop-store manager; touch drives the pointer). `--scene FILE`
-// opens a test scene (a fixture under tests/fixtures, say) instead of the
-// game, for developers.
+// build (no desktop-store manager; touch drives the pointer). The command
+// line is read in game/command_line.h (`nocturne --help`).
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
+#include "game/command_line.h"
 #include "game/game_app.h"
 
 int main(int argc, char** argv) {
-    game::GameOptions options;
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "nocturne";
+    game::CommandLine line = game::readCommandLine(program, std::vector<std::string>(argv + (argc > 0), argv + argc));
+    if (line.exit) {
+        std::fputs(line.message.c_str(), line.status == 0 ? stdout : stderr);
+        return line.status;
+    }
 #ifdef NOCTURNE_TOUCH
-    options.mobile = true;
+    line.options.mobile = true;
 #endif
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--scene") {
-            std::error_code ec;
-            std::filesystem::path p(argv[++i]);
-            options.scene = std::filesystem::is_regular_file(p, ec) ? std::filesystem::absolute(p).string() : p.string();
-        }
     eng::App app;
-    if (!game::startGame(app, options)) return 1;
+    if (!game::startGame(app, line.options)) return 1;
     app.run();
     return 0;
 }

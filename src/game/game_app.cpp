@@ -16,6 +16,7 @@ bool startGame(eng::App& app, const GameOptions& o) {
     cfg.fps = o.fps;
     cfg.width = o.width;
     cfg.height = o.height;
+    cfg.screen = o.screen;
     if (!o.scene.empty()) cfg.scene = o.scene;
     if (!app.init(cfg)) return false;
     app.beforeWake = [](eng::App& a) {

@@ -15,6 +15,7 @@ struct GameOptions {
     bool mobile = false;  // the touch build: no desktop-store manager
     int fps = 50;
     int width = 0, height = 0;  // the window's (or headless picture's) size; 0: the default
+    eng::AppConfig::Screen screen = eng::AppConfig::Screen::AsTheGameAsks;  // --fullscreen, --windowed
     std::string scene;  // a scene file other than the game's own (tests, fixtures); empty: the game
 };
 
