@@ -53,6 +53,9 @@ bool App::init(const AppConfig& cfg) {
         log::warn(std::string("SDL cannot start: ") + SDL_GetError());
         return false;
     }
+    // Controllers (connected now or later) move the pointer; a machine without them plays on.
+    if (!cfg.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        log::info(std::string("no game controllers: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     if (cfg_.width <= 0 || cfg_.height <= 0) {
@@ -64,7 +67,8 @@ bool App::init(const AppConfig& cfg) {
         sdlRenderer_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if ((cfg.fullscreen && cfg.screen != AppConfig::Screen::Window) || cfg.screen == AppConfig::Screen::FullScreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(cfg.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg_.width,
                                    cfg_.height, flags);
         if (!window_) {
@@ -163,11 +167,19 @@ void App::checkWindowSize() {
 void App::pollEvents() {
     SDL_Event e;
     Input& in = scene_->input();
+    auto fromPad = [&](const RawEvent& r) {
+        RawEvent c = r;
+        if (r.kind == RawEvent::PointerMove || r.kind == RawEvent::PointerDown || r.kind == RawEvent::PointerUp)
+            c.pos = toDrawable(r.pos.x, r.pos.y);
+        in.queue(c);
+    };
     while (SDL_PollEvent(&e)) {
+        if (gamepad_.handle(e, fromPad)) continue;
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
             // The pointer arrives in window units; the picture is drawn in drawable pixels.
             case SDL_MOUSEMOTION:
+                gamepad_.setPointer({float(e.motion.x), float(e.motion.y)});
                 in.queue({RawEvent::PointerMove, toDrawable(float(e.motion.x), float(e.motion.y))});
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -211,6 +223,15 @@ void App::frame() {
         step = double(now - lastTicks_) / double(SDL_GetPerformanceFrequency());
         lastTicks_ = now;
         if (step > 0.1) step = 0.1;  // after a stall, do not jump
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        gamepad_.setBounds({float(w), float(h)});
+        Input& in = scene_->input();
+        const bool moved = gamepad_.step(step, [&](const RawEvent& r) {
+            in.queue({r.kind, toDrawable(r.pos.x, r.pos.y), r.keyCode});
+        });
+        // The system's pointer goes where the stick takes it: that is the pointer the player sees.
+        if (moved) SDL_WarpMouseInWindow(window_, int(gamepad_.pointer().x), int(gamepad_.pointer().y));
     }
     scene_->setScreenSize(screenSize());
     scene_->beginFrame(step);
@@ -268,6 +289,9 @@ void App::run() {
 
 void App::setResolution(int w, int h, bool fullscreen) {
     if (!window_) return;
+    if (presented_ == 0 && cfg_.screen != AppConfig::Screen::AsTheGameAsks) {
+        fullscreen = cfg_.screen == AppConfig::Screen::FullScreen;
+    }
     if (fullscreen) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {

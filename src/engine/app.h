@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/gamepad.h"
 #include "engine/images.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -26,6 +27,10 @@ struct AppConfig {
     // default: a 1280 x 720 window, a 1920 x 1080 headless picture.
     int width = 0, height = 0;
     bool fullscreen = false;
+    // Asked for on the command line: the screen mode the game's own start-up
+    // requests give way to (its stored options, its first run), until the
+    // first frame is shown; later changes (the player's) are carried out.
+    enum class Screen { AsTheGameAsks, FullScreen, Window } screen = Screen::AsTheGameAsks;
     std::string scene = "scenes/game.json";
     // The game's name: the window's title and its app data folder's name.
     std::string name;
@@ -68,6 +73,8 @@ public:
     // A pointer position in window units (as SDL reports it) in drawable pixels.
     Vec2 toDrawable(float x, float y) const;
     uint64_t presentedFrames() const { return presented_; }
+    // A controller's stick held off centre moves the pointer every frame.
+    bool gamepadMoving() const { return gamepad_.moving(); }
     bool openUrl(const std::string& url);  // http and https only
     double startupSeconds() const { return startupSeconds_; }
 
@@ -103,6 +110,7 @@ private:
     uint64_t startTicks_ = 0;
     uint64_t presented_ = 0;
     bool redraw_ = false;          // the window lost its picture (uncovered, resized)
+    Gamepad gamepad_;
     double sizeChangedAt_ = -1;    // when SDL last reported a size change still to be checked
 };
 

@@ -15,6 +15,7 @@ int key::fromName(const std::string& n) {
     if (n == "Return") return Return;
     if (n == "Alt") return LeftAlt;
     if (n == "Space") return Space;
+    if (n == "Menu") return Menu;
     return 0;
 }
 

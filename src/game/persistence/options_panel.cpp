@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/input.h"
+#include "engine/scene.h"
 #include "engine/text.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
@@ -27,6 +29,12 @@ void OptionIcon::onPointerClick(const eng::PointerEvent&) {
     playMenuClick();
     if (optionBackground && optionBackground->sprite()) optionBackground->sprite()->setColor({1, 1, 1, 0});
     GameManager::ActiveOn(option);
+}
+
+void OptionIcon::update() {
+    if (!scene().input().keyPressed(eng::key::Menu)) return;
+    if (object().activeInHierarchy() && object().clickEnabled() && !(option && option->activeSelf()))
+        onPointerClick({});
 }
 
 void OptionExit::declare(eng::Fields<OptionExit>& f) {

@@ -20,6 +20,7 @@ public:
     eng::Object* optionBackground = nullptr;
     static void declare(eng::Fields<OptionIcon>& f);
     void onPointerClick(const eng::PointerEvent&) override;
+    void update() override;  // the Menu key (a controller's Start) opens the panel as a click would
 };
 
 class OptionExit : public eng::Component {
