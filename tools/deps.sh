@@ -7,7 +7,8 @@ PKGS=(cmake g++ make pkg-config
       libicu-dev
       nlohmann-json3-dev libgtest-dev libbenchmark-dev
       clang-14 libfuzzer-14-dev
-      fonts-noto-core fonts-noto-cjk fonts-tlwg-loma-ttf python3)
+      fonts-noto-core fonts-noto-cjk fonts-tlwg-loma-ttf python3
+      desktop-file-utils appstream)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

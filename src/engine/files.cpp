@@ -148,7 +148,9 @@ std::string assetsDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+        // Beside the program, one folder up (the build folder's tools), or installed.
+        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                           exe.parent_path() / NOCTURNE_INSTALLED_ASSETS})
             if (fs::is_directory(p / "scenes", ec)) return p.string();
     }
     return NOCTURNE_DEFAULT_ASSETS;

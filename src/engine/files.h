@@ -36,7 +36,8 @@ std::string appDataDir();
 void setAppName(const std::string& name);
 void setAppDataOverride(const std::string& dir);
 
-// Where the game's assets live: next to the program, or the source tree it was built from.
+// Where the game's assets live: next to the program, where it is installed
+// (share/ beside its bin/), or the source tree it was built from.
 std::string assetsDir();
 void setAssetsOverride(const std::string& dir);
 
