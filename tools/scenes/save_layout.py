@@ -20,6 +20,8 @@ import os
 
 # Old scene path -> new scene path of a saved object that was renamed or moved.
 RENAMED = {
+    # The shadow exhibit's easy-mode holder rides on the light (fixed on the screen in its close-up).
+    "Second Floor/Hall 1/Picture/Give Up Button": "Second Floor/Hall 1/Picture/Exhibit Light/Give Up Button",
 }
 
 # Scene paths of saved objects taken out of the game; their stored flags are ignored.
