@@ -189,7 +189,7 @@ ENTRIES = {
         zoom("Lamp Eletric Wire", "Hall 1", (436, 955), (200, 100), (3952, 3240, 4), 6,
              parent="2nd Exhibition Hall 1"),
         # Framed at the light's start on the wall, as the shadow exhibit's own zoom does.
-        zoom("Shadow Exhibit1", "Hall 1", (900, 840), (560, 180), (960, -1331, 3), 7,
+        zoom("Shadow Exhibit1", "Hall 1", (900, 840), (560, 180), (240, -710, 3), 7,
              parent="2nd Exhibition Hall 1"),
         zoom("Flower and Butterfly", "Hall 2", (934, 520), (420, 420), (-123, -140, 2.2), 10,
              parent="2nd Exhibition Hall 2"),

@@ -19,7 +19,13 @@ EASY_MODE_BUTTON = GIVE_UP_HOLDER + "/Easy Mode"
 WALL = ((880, 431), (1520, 690))     # the shadow wall's centre and size (design px), as drawn
 LIGHT_GROWTH = (0.5, 0.6)            # the light's starting scale and its growth time
 ZOOM = 3                             # the close-up's scale of the hall's picture
-LIGHT_ON_SCREEN = (480, -671)        # world units from the screen's centre: the drag's default offsets
+# The light on the close-up's screen, in world units from its centre: at the zoom focus, where
+# the player looks (the drag's own defaults, 480, -671, would put it in the lower right corner).
+LIGHT_ON_SCREEN = (-240, -50)
+# The light's range (its local place on the picture), so that the wall fills the view from the
+# moon to the heart: x from the moon (px 400) to 1310 (px; the heart at 1460 is in the light), y
+# from px 604 to 275 (the window's edges then reach the wall's, x 120..1640, y 86..776).
+LIGHT_RANGE = dict(minX=-1120, maxX=700, minY=-128, maxY=530)
 BUTTON_ON_SCREEN = (1640, 140)       # design px of the screen: the easy-mode button, left of the items
 CARD_ON_SCREEN, CARD_SIZE = (1400, 150), (308, 228)   # the hint card beside it, drawn twice its art's size
 
@@ -88,7 +94,9 @@ def place(f):
                             "sprite": sprite(art(a, "shadow_lit.svg"), ww, wh, 6)},
                            {"name": "Drag Area", "pos": drag, "click": {"size": [2 * ww, 2 * wh]},
                             "components": [comp("ShadowExhibitDrag", nowPosition=SHADOW_VIEW, backGround=pic,
-                                                lightObj=pic + "/Exhibit Light")]}]
+                                                lightObj=pic + "/Exhibit Light", zoomX=ZOOM, zoomY=ZOOM,
+                                                xOffset=LIGHT_ON_SCREEN[0], yOffset=LIGHT_ON_SCREEN[1],
+                                                **LIGHT_RANGE)]}]
 
     # ---- the easy mode. The light stays put on the screen while the wall slides under it, so
     # the button's holder rides on the light (at the picture's scale undone: one unit a world
@@ -127,5 +135,6 @@ def place(f):
     f.replaced.append(bare)
     table["components"] = [comp(
         "ZoomShadowExhibit1", nowPosition=HALL, changePosition=SHADOW_VIEW, backGround=pic, zoomX=ZOOM, zoomY=ZOOM,
-        lamp=pic + "/Lamp", exhibitLight=pic + "/Exhibit Light", electricWire=mended,
+        xOffset=LIGHT_ON_SCREEN[0], yOffset=LIGHT_ON_SCREEN[1], lamp=pic + "/Lamp", exhibitLight=pic + "/Exhibit Light",
+        electricWire=mended,
         exhibitZoomShadows=[pic + "/Exhibit Shadows"], giveUpButton=GIVE_UP_HOLDER, textNumber=9)]

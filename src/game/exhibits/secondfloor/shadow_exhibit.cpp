@@ -69,6 +69,8 @@ void ZoomShadowExhibit1::declare(eng::Fields<ZoomShadowExhibit1>& f) {
     f.add("backGround", &Z::backGround);
     f.add("zoomX", &Z::zoomX);
     f.add("zoomY", &Z::zoomY);
+    f.add("xOffset", &Z::xOffset);
+    f.add("yOffset", &Z::yOffset);
     f.add("lamp", &Z::lamp, eng::FieldTag::Switched);
     f.add("exhibitLight", &Z::exhibitLight, eng::FieldTag::Switched);
     f.add("electricWire", &Z::electricWire);
@@ -97,9 +99,7 @@ eng::Routine ZoomShadowExhibit1::ZoomIn() {
     GameManager::ActiveOff(lamp);
     GameManager::ActiveOn(exhibitLight);
     if (exhibitLight && backGround) {
-        ShadowMapping map;
-        map.zoomX = zoomX;
-        map.zoomY = zoomY;
+        ShadowMapping map{zoomX, zoomY, xOffset, yOffset};
         eng::Vec3 l = exhibitLight->localPosition();
         eng::Vec2 bg = map.background({l.x, l.y});
         bgPosX = bg.x;

@@ -49,6 +49,9 @@ public:
     std::string changePosition;
     eng::Object* backGround = nullptr;
     float zoomX = ShadowMapping::kZoom, zoomY = ShadowMapping::kZoom;
+    // Where the light sits on the screen: the same offsets as the drag's, so the
+    // close-up opens where dragging would put the wall.
+    float xOffset = ShadowMapping::kXOffset, yOffset = ShadowMapping::kYOffset;
     eng::Object* lamp = nullptr;
     eng::Object* exhibitLight = nullptr;
     eng::Object* electricWire = nullptr;          // the mended cord: the lamp has power while it is shown
