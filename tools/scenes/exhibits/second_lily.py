@@ -13,12 +13,18 @@ FLIGHT_END = (600, 180)  # design px: off to the upper left, out of the close-up
 def place(f):
     pic = f.picture_path(CELL)
     a = "second"
-    rest = f.add(CELL, obj("Butterfly On Pin", at=(1070, 560), image=art(a, "butterfly_rest.svg"), wh=(100, 80),
-                           order=6, active=False), saved=True)
+    # The butterfly on the pin: its place (where the shard appears) and its open wings, which
+    # the flying butterfly (folded wings) takes over as it leaves.
+    rest = f.add(CELL, obj("Butterfly On Pin", at=(1070, 560), active=False, children=[
+        {"name": "Wings", "pos": [0, 0, 0], "sprite": {"image": art(a, "butterfly_rest.svg"), "size": [200, 160],
+                                                      "order": 6}}]), saved=True)
+    wings = rest + "/Wings"
+    f.saved.append(wings)
     closed = f.add(CELL, obj("Lily Closed", at=(934, 355), image=art(a, "lily_closed.svg"), wh=(96, 190), order=5),
                    saved=True)
     flying = f.add(CELL, obj("Butterfly Flying", at=(1070, 560), image=art(a, "butterfly_flying.svg"), wh=(80, 60),
-                             order=7, active=False), saved=True)
+                             order=7, active=False, comps=[comp("OnEnableObjectOnOff", offObjects=[wings])]),
+                   saved=True)
     shard = f.add(CELL, obj("Mirror Shard", at=(1075, 574), image=art(a, "mirror_shard.svg"), wh=(50, 60), order=7,
                             active=False, click=(90, 90),
                             comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Mirror shard"))]), saved=True)
