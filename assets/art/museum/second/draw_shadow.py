@@ -15,3 +15,8 @@ def lit_wall(F, shadow_symbol, symbols):
     F.sprite("shadow_lit", lit, (120, 86, 1520, 690),
              "the easy mode's give-up: the whole wall lit and the four shadows sharp (shown instead of the movable light)",
              shown=False)
+    F.note("In the game the close-up keeps the light at the zoom focus (the drag's offsets -240, -50; range x -1120..700, "
+           "y -128..530, so the view runs from the moon to the heart inside the wall), and the easy-mode button and its card "
+           "(drawn twice its size) ride on the light in the view's upper right corner (screen 1640, 140 and 1400, 150): "
+           "their places above are where they are drawn. The give-up picture lies on the wall with the shadows, and the "
+           "give-up hides the light's glow (tools/scenes/exhibits/second_shadow.py).")
