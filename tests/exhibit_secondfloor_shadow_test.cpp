@@ -66,7 +66,13 @@ TEST(ExhibitSecondFloorShadow, TheTapeMendsTheCordOnceAndThenTheCloseUpOpensOnTh
     hall.h.click("Hall/Wire");
     EXPECT_TRUE(hall.shown("Hall/Wire Bare")) << "only in the cord's close-up";
 
+    hall.gm->nowPosition = "Lamp Eletric Wire";
+    hall.gm->inventory.inventorySelectString.clear();  // a bare hand first: the shock and its warning
+    hall.h.click("Hall/Wire");
+    hall.h.seconds(0.5);
+    EXPECT_EQ(hall.message(), hall.msg(330));
     hall.mend();
+    EXPECT_EQ(hall.message(), "") << "the shock's warning goes with the bare copper";
     EXPECT_FALSE(hall.holding("Electrical tape"));
     EXPECT_EQ(hall.lastSound(), staffroom::sfx(5));
     EXPECT_TRUE(hall.shown("Hall/Wire Mended"));

@@ -36,6 +36,7 @@ void ElectricWire::onPointerClick(const eng::PointerEvent&) {
     if (mended()) return;  // taped: the copper no longer bites
     const std::string& held = gm->inventory.inventorySelectString;
     if (!held.empty() && held == itemString) {
+        gm->TextDel();  // the shock's warning no longer holds
         gm->useItem();
         AudioManager::Play(5);
         GameManager::ActiveOn(at(electricWire, 1));
