@@ -20,12 +20,15 @@ import os
 
 # Old scene path -> new scene path of a saved object that was renamed or moved.
 RENAMED = {
-    # The shadow exhibit's easy-mode holder rides on the light (fixed on the screen in its close-up).
-    "Second Floor/Hall 1/Picture/Give Up Button": "Second Floor/Hall 1/Picture/Exhibit Light/Give Up Button",
 }
 
 # Scene paths of saved objects taken out of the game; their stored flags are ignored.
 DROPPED = [
+    # The shadow close-up's look, which Back undoes (tools/scenes/exhibits/second_shadow.py).
+    "Second Floor/Hall 1/Picture/Lamp",
+    "Second Floor/Hall 1/Picture/Exhibit Light",
+    "Second Floor/Hall 1/Picture/Exhibit Shadows",
+    "Second Floor/Hall 1/Picture/Give Up Button",
 ]
 
 FLAG_KEYS = ["objectActive0", "objectActive1", "objectActive2", "objectActive3", "itemImages"]

@@ -107,7 +107,6 @@ def place(f):
     old = pic + "/Give Up Button"
     base = GIVE_UP_HOLDER + "/"
     assert base.startswith(pic + "/Exhibit Light/")
-    f.saved[f.saved.index(old)] = base.rstrip("/")
     index = next(i for i, p in f.back_list.items() if p == old)
     f.back_list[index] = base.rstrip("/")
     holder["pos"] = on_light(BUTTON_ON_SCREEN)
@@ -125,6 +124,12 @@ def place(f):
     ]
     light["children"].append(holder)
     f.saved.extend(base + n for n in ("Hint Card", "Easy Mode"))
+
+    # The close-up's look (the lamp put out of sight, the light, the shadows, the button's holder)
+    # is the Back table's to undo, not puzzle state: a game quit inside the close-up continues in
+    # the hall as it looks from afar. What the puzzle changes inside them is saved on its own.
+    for p in (pic + "/Lamp", pic + "/Exhibit Light", pic + "/Exhibit Shadows", old):
+        f.saved.remove(p)
 
     # ---- the cut-out table opens the close-up only with the lamp lit.
     table = f.find_child(CELL, SHADOW_VIEW)

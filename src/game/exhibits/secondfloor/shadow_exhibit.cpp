@@ -72,11 +72,13 @@ void ZoomShadowExhibit1::declare(eng::Fields<ZoomShadowExhibit1>& f) {
     f.add("zoomY", &Z::zoomY);
     f.add("xOffset", &Z::xOffset);
     f.add("yOffset", &Z::yOffset);
-    f.add("lamp", &Z::lamp, eng::FieldTag::Switched);
-    f.add("exhibitLight", &Z::exhibitLight, eng::FieldTag::Switched);
+    // The close-up's own look (lamp, light, shadows, button holder): Back puts it away, so it is no
+    // puzzle state and is not saved.
+    f.add("lamp", &Z::lamp);
+    f.add("exhibitLight", &Z::exhibitLight);
     f.add("electricWire", &Z::electricWire);
-    f.add("exhibitZoomShadows", &Z::exhibitZoomShadows, eng::FieldTag::Switched);
-    f.add("giveUpButton", &Z::giveUpButton, eng::FieldTag::Switched);
+    f.add("exhibitZoomShadows", &Z::exhibitZoomShadows);
+    f.add("giveUpButton", &Z::giveUpButton);
     f.add("textNumber", &Z::textNumber, eng::FieldTag::Message);
 }
 
