@@ -28,6 +28,7 @@ namespace {
 struct View {
     std::string name, parent, entry, kind;
     int col = 0, row = 0;
+    std::string needs;  // an object a puzzle shows before the way in opens ("" = none)
 };
 
 std::vector<View> museumViews() {
@@ -35,7 +36,7 @@ std::vector<View> museumViews() {
     nlohmann::json j = nlohmann::json::parse(in);
     std::vector<View> out;
     for (auto& v : j["views"])
-        out.push_back({v["view"], v["parent"], v["entry"], v["kind"], v["cell"][0], v["cell"][1]});
+        out.push_back({v["view"], v["parent"], v["entry"], v["kind"], v["cell"][0], v["cell"][1], v.value("needs", "")});
     return out;
 }
 
@@ -98,6 +99,11 @@ TEST_F(MuseumWalk, EveryViewOfTheBackTableIsEnteredByItsWayInAndLeftByBack) {
         eng::Object* e = app.scene().find(v.entry);
         ASSERT_NE(e, nullptr) << v.entry;
         if (!e->activeInHierarchy()) return;  // opened later by a puzzle
+        if (!v.needs.empty()) {  // shown, but it opens only once a puzzle has shown this
+            eng::Object* n = app.scene().find(v.needs);
+            ASSERT_NE(n, nullptr) << v.needs;
+            if (!n->activeInHierarchy()) return;
+        }
         std::string message;
         ASSERT_TRUE(runner->click(v.entry, message)) << message;
         runner->waitSeconds(2 * 0.5 + 0.3);

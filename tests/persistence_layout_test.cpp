@@ -192,8 +192,11 @@ TEST(SaveLayoutMuseum, ASlotOfTheFormatBeforeNamesContinuesInAGrownMuseum) {
     for (int k = 0; k < game::kSavedLists; ++k) {
         ASSERT_EQ(slot[keys[k]].size(), table->unnamed[size_t(k)].size()) << keys[k];
         for (size_t i = 0; i < slot[keys[k]].size(); ++i) {
-            eng::Object* o = app.scene().find(table->unnamed[size_t(k)][i]);
-            ASSERT_NE(o, nullptr) << table->unnamed[size_t(k)][i];
+            std::string path = table->unnamed[size_t(k)][i];
+            if (auto r = table->renamed.find(path); r != table->renamed.end()) path = r->second;  // moved since
+            if (table->dropped.count(path)) continue;  // no longer saved: its flag is ignored
+            eng::Object* o = app.scene().find(path);
+            ASSERT_NE(o, nullptr) << path;
             EXPECT_EQ(o->activeSelf(), slot[keys[k]][i].get<bool>()) << keys[k] << " " << i << " " << o->path();
             switchedOn += slot[keys[k]][i].get<bool>();
         }

@@ -189,7 +189,7 @@ ENTRIES = {
         zoom("Lamp Eletric Wire", "Hall 1", (436, 955), (200, 100), (3952, 3240, 4), 6,
              parent="2nd Exhibition Hall 1"),
         # Framed at the light's start on the wall, as the shadow exhibit's own zoom does.
-        zoom("Shadow Exhibit1", "Hall 1", (900, 840), (560, 180), (960, -1331, 3), 7,
+        zoom("Shadow Exhibit1", "Hall 1", (900, 840), (560, 180), (240, -710, 3), 7,
              parent="2nd Exhibition Hall 1"),
         zoom("Flower and Butterfly", "Hall 2", (934, 520), (420, 420), (-123, -140, 2.2), 10,
              parent="2nd Exhibition Hall 2"),
@@ -296,16 +296,15 @@ BACK_EVENTS = [
     ("fourth", 8, "Whiteboard Afterwards", "Slot 2", False),
 ]
 
-# Sprites of the back events with art: name -> (file, centre, size).
+# Sprites of the back events with art: name -> (file, centre, size). The shadow
+# exhibit's light and easy-mode holder get theirs from exhibits/second_shadow.py.
 BACK_EVENT_ART = {
     "Pigeon On The Pipe": ("storage/pigeon_perched.svg", (1300, 44), (90, 70)),
     "Pigeon On The Ledge": ("storage/pigeon_perched.svg", (1310, 248), (90, 70)),
     "Mirror Ghost": ("first/mirror_ghost.svg", (1330, 370), (200, 280)),
     "Egg Score": ("first/egg_score.svg", (960, 540), (600, 420)),
     "Lamp": ("second/hall1_lamp.svg", (290, 735), (240, 490)),
-    "Exhibit Light": ("second/shadow_light.svg", (880, 430), (660, 660)),
     "Exhibit Shadows": ("second/shadow_symbols.svg", (930, 390), (1260, 480)),
-    "Give Up Button": ("second/shadow_giveup_button.svg", (1570, 260), (100, 100)),
 }
 
 LONG_FADE_VIEWS = ["Staff Lounge", "Authorized Personnel Only", "Haunted Doll Room"]

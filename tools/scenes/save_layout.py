@@ -24,6 +24,11 @@ RENAMED = {
 
 # Scene paths of saved objects taken out of the game; their stored flags are ignored.
 DROPPED = [
+    # The shadow close-up's look, which Back undoes (tools/scenes/exhibits/second_shadow.py).
+    "Second Floor/Hall 1/Picture/Lamp",
+    "Second Floor/Hall 1/Picture/Exhibit Light",
+    "Second Floor/Hall 1/Picture/Exhibit Shadows",
+    "Second Floor/Hall 1/Picture/Give Up Button",
 ]
 
 FLAG_KEYS = ["objectActive0", "objectActive1", "objectActive2", "objectActive3", "itemImages"]

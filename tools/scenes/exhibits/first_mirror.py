@@ -5,6 +5,7 @@ mirror broken and one of the eggs on the shelf beside it cracked. A click on the
 cracked egg looks closely at the shelf and opens the egg's score (the clock's
 second melody)."""
 from kit import art, comp, local, obj
+from exhibits.second_shadow import EASY_MODE_BUTTON
 
 FLOOR = "first"
 CELL = "Staff Lounge"
@@ -88,7 +89,7 @@ def place(f):
         screenshotIcons=["Main Camera/Camera Icon", "Main Camera/Album Icon"],
         mirrors=[fogged, clear, broken], faces=faces, ghost=pic + "/Mirror Ghost", daffodil=daffodil,
         eggs=eggs, eggZooms=egg_zooms,
-        shadowExhibitEazyModeButton="Second Floor/Hall 1/Picture/Give Up Button",
+        shadowExhibitEazyModeButton=EASY_MODE_BUTTON,
         blinkEffect=["Main Camera/Blink/Frame %d" % i for i in range(5)],
         delayTime1=0.8, faceFadeTime=1.0, firstFaceDelyaTime=0.8, faceDelyaTime=0.5,
         scaleTime1=0.25, blinkTime1=0.5, closedHold1=0.3,

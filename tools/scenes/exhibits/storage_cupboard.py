@@ -13,7 +13,7 @@ DIALS_VIEW = "Doll Cupboard Password"
 OPEN_VIEW = "Doll Cupboard"
 # The opened cupboard's framing is the close-up's own (museum_layout).
 OPEN_FRAME = next(e["frame"] for e in museum_layout.ENTRIES[FLOOR] if e["view"] == OPEN_VIEW)
-EASY_MODE_BUTTON = "Second Floor/Hall 1/Picture/Give Up Button"
+from exhibits.second_shadow import EASY_MODE_BUTTON  # noqa: E402
 
 SYMBOLS = ["moon", "star", "heart", "bell", "fish", "leaf"]  # the rolling order of every dial
 START = "bell"

@@ -7,6 +7,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from artkit import *  # noqa: F401,F403
+import draw_shadow  # noqa: E402  (this folder: the shadow hall's give-up picture)
 
 F = Floor("second", "Second floor",
           "The second floor (camera row 1, y 2160) and its two halls (row −3). Night palette of the museum with a "
@@ -555,6 +556,7 @@ def hall1():
         s.path("M1556 246 q14 -20 28 0 q0 12 -14 16 l0 10", None, "#f0d08a", 5)
         s.circle(1570, 284, 4, "#f0d08a")
     F.sprite("shadow_giveup_button", giveup, (1520, 210, 100, 100), "`giveUpButton`: the easy-mode button in the close-up (a question mark in a brass ring)", shown=False)
+    draw_shadow.lit_wall(F, shadow_symbol, SHADOW_SYMBOLS)
     F.note("Shadow close-up geometry: with the drag defaults (scale 3, offsets 480/−671, light range ±827 × ±277) the view shows a 640 × 360 px window whose centre runs over x 466..1293, y 290..566 of this picture; the wall is drawn over x 120..1640, y 86..776 so no edge shows.")
     F.note("The shadows are four of the doll cupboard's six dial symbols (storage/dial_symbol_*.svg, same shapes): moon, star, fish, heart, read left to right = the cupboard's `answers` for dials 0..3. The easy-mode card shows the same order.")
 
