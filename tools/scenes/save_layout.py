@@ -24,8 +24,6 @@ RENAMED = {
 
 # Scene paths of saved objects taken out of the game; their stored flags are ignored.
 DROPPED = [
-    # The ashtray's click area: once a locked way in, now always there (the ashtray opens its close-up).
-    "Second Floor/Slot 3/Picture/Ashtray",
 ]
 
 FLAG_KEYS = ["objectActive0", "objectActive1", "objectActive2", "objectActive3", "itemImages"]

@@ -3,9 +3,8 @@
 The Cigarette butt drops into it and a flame flares up and dies down; from
 then on a click on the ashtray looks at it from above ("Ashtray", three cells
 to the right), where the heat has opened a burnt note with 3 11 7 1 9 5.
-The ashtray's click area is the layout's way into "Ashtray": the component
-opens the close-up itself once the butt lies in it (the test switch puts the
-butt in). Centres and sizes are those of docs/museum/second.md, slot 3.
+The component opens the close-up itself once the butt lies in it; the
+layout's way into "Ashtray" on the same spot is shown only by the test switch. Centres and sizes are those of docs/museum/second.md, slot 3.
 """
 from kit import art, comp, local, obj
 
@@ -27,27 +26,20 @@ def flame_centre(scale):
 
 
 def place(f):
-    pic = f.picture_path(CELL)
     butt = f.add(CELL, obj("Ashtray Butt", at=BUTT, image=art("second", "ashtray_butt.svg"), wh=(52, 26), order=6,
                            active=False), saved=True)
-    f.gated.append(butt)
     fire = f.add(CELL, obj("Ashtray Fire", at=FLAME, image=art("second", "ashtray_fire.svg"), wh=(120, 120), order=7,
                            active=False))
-    way = f.find_child(CELL, CLOSE_UP)
-    assert way is not None, "the layout lost the way into the ashtray"
-    # Always there: the ashtray answers in the table's close-up, lit or not.
-    way.pop("active", None)
-    way["components"] = [comp(
+    # The ashtray's own click area lies behind the table's way in (off inside the close-up) and
+    # behind the layout's way into "Ashtray", which only the test switch shows.
+    f.add(CELL, obj("Ashtray Glass", at=(1370, 570), z=1, click=(140, 80), comps=[comp(
         "Ashtray", nowPosition=VIEW, itemString="Cigarette butt", emptyTextNumber=EMPTY_MESSAGE,
         cigaretteButt=butt, cigaretteButtStartPos=local(*BUTT)[1] + 2 * (BUTT[1] - BUTT_FROM_Y),
         cigaretteButtTargetPos=local(*BUTT)[1], cigaretteDelayTime=0.3, cigaretteMoveTime=0.35,
         fire=fire, fireStartPos=flame_centre(FLAME_SMALL), fireTargetPos=flame_centre(1),
         fireStartScale=[FLAME_SMALL, FLAME_SMALL], fireTargetScale=[1, 1],
         fireOnTime=0.35, fireDelayTime=0.6, fireOffTime=0.8, fireSfxNumber=0,
-        changeNowPosition=CLOSE_UP)]
-    path = pic + "/" + CLOSE_UP
+        changeNowPosition=CLOSE_UP)]))
     # The close-up from above: the six numbers on the burnt note (their own picture).
     f.add(CLOSE_UP, obj("Note Numbers", at=(850, 505), image=art("second", "ashtray_note_numbers.svg"), wh=(540, 250),
                         order=3))
-    f.gated.remove(path)
-    f.saved.remove(path)
