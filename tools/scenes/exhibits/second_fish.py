@@ -22,7 +22,8 @@ HINGE = (1244, 376)       # the lower jaw turns about its right end
 JAW = (1219, 382)
 PUPIL = (1236, 346)
 TEAR = (1236, 395)
-COFFEE = (1220, 295)
+COFFEE = (1171, 332)      # the pour, drawn inside the close-up
+MOUTH_INSIDE = (1220, 383)
 
 
 def rel(at, origin):
@@ -56,6 +57,7 @@ def place(f):
     tear = fish + "/Tear"
     f.add(CELL, obj("Fish", at=FISH, image=art("second", "fish.svg"), wh=(420, 230), order=5, children=[
         picture("Pupil", "fish_pupil.svg", (28, 28), 6, PUPIL, FISH),
+        picture("Mouth Inside", "fish_mouth_inside.svg", (56, 30), 6, MOUTH_INSIDE, FISH),
         {"name": "Mouth", "pos": rel(HINGE, FISH), "children": [picture("Jaw", "fish_mouth.svg", (66, 40), 7, JAW, HINGE)]},
         {"name": "Tear", "active": False, "pos": rel(TEAR, FISH),
          "components": [comp("FishTear", tears=[tear + "/Frame %d" % i for i in range(3)], frameDelay=0.35)],
@@ -65,7 +67,7 @@ def place(f):
     pour = pic + "/Fish Coffee"
     f.add(CELL, obj("Fish Coffee", at=COFFEE, active=False,
                     comps=[comp("FishCoffee", coffee=[pour + "/Frame %d" % i for i in range(3)], frameDelay=0.4)],
-                    children=frames("fish_coffee", (140, 230), 9)))
+                    children=frames("fish_coffee", (150, 140), 9)))
     ghosts = [f.add(CELL, obj("Fish Ghost Rising", at=(1520, 385), image=art("second", "fish_ghost_0.svg"),
                               wh=(140, 190), order=10, active=False)),
               f.add(CELL, obj("Fish Ghost Scare", at=(960, 570), image=art("second", "fish_ghost_1.svg"),
