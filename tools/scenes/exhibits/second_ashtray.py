@@ -38,7 +38,7 @@ def place(f):
         cigaretteButtTargetPos=local(*BUTT)[1], cigaretteDelayTime=0.3, cigaretteMoveTime=0.35,
         fire=fire, fireStartPos=flame_centre(FLAME_SMALL), fireTargetPos=flame_centre(1),
         fireStartScale=[FLAME_SMALL, FLAME_SMALL], fireTargetScale=[1, 1],
-        fireOnTime=0.35, fireDelayTime=0.6, fireOffTime=0.8, fireSfxNumber=0,
+        fireOnTime=0.35, fireDelayTime=0.6, fireOffTime=0.8, fireSfxNumber=95,
         changeNowPosition=CLOSE_UP)]))
     # The close-up from above: the six numbers on the burnt note (their own picture).
     f.add(CLOSE_UP, obj("Note Numbers", at=(850, 505), image=art("second", "ashtray_note_numbers.svg"), wh=(540, 250),
