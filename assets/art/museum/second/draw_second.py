@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from artkit import *  # noqa: F401,F403
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_fish  # noqa: E402
+import draw_mouse_hole  # noqa: E402
 
 F = Floor("second", "Second floor",
           "The second floor (camera row 1, y 2160) and its two halls (row −3). Night palette of the museum with a "
@@ -270,6 +271,7 @@ def slot2():
         s.ellipse(1200, 810, 9, 6, "#5a341c", "#1a0c04", 1.5, transform="rotate(-20 1200 810)")
         s.path("M1193 812 q7 -5 14 -3", None, "#1a0c04", 1.5)
     F.sprite("mouse_bean", bean, (1188, 800, 24, 20), "`reward`: the coffee bean the mouse leaves in the hole's mouth; pick-up Coffee bean", shown=False)
+    draw_mouse_hole.scene_notes(F)
     F.note("The stairs are drawn in the background; give each a click area over its arch. Both lead from this slot, which is also the save and load slot of the row.")
 
 
