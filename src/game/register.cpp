@@ -23,6 +23,7 @@ void registerFirstFloorExhibitComponents(eng::ComponentRegistry& r);
 void registerStaffRoomExhibitComponents(eng::ComponentRegistry& r);
 void registerFeedbackComponents(eng::ComponentRegistry& r);
 void registerShadowAndLilyComponents(eng::ComponentRegistry& r);
+void registerFishAshtrayComponents(eng::ComponentRegistry& r);
 
 bool registerComponents() {
     static int result = -1;
@@ -48,6 +49,7 @@ bool registerComponents() {
     registerStaffRoomExhibitComponents(r);
     registerFeedbackComponents(r);
     registerShadowAndLilyComponents(r);
+    registerFishAshtrayComponents(r);
     registerDemoComponents(r);
     for (size_t i = before; i < r.duplicates().size(); ++i)
         eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");

@@ -46,7 +46,7 @@ ITEMS = [
     ("Extension cord", "item.extension_cord", "art/museum/second/extension_cord.svg"),
     ("Coffee bean", "item.coffee_bean", "art/museum/second/mouse_bean.svg"),
     ("Mirror shard", "item.mirror_shard", "art/museum/second/mirror_shard.svg"),
-    ("Knife", "item.knife", "art/museum/second/fish_knife.svg"),
+    ("Knife", "item.knife", "art/museum/second/item_knife.svg"),
     # Third floor.
     ("Butterfly", "item.butterfly", "art/museum/third/butterfly_rest.svg"),
     ("Monocle", "item.monocle", "art/museum/third/monocle_hanging.svg"),

@@ -8,6 +8,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from artkit import *  # noqa: F401,F403
 import draw_shadow  # noqa: E402  (this folder: the shadow hall's give-up picture)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import draw_fish  # noqa: E402
+import draw_mouse_hole  # noqa: E402
 
 F = Floor("second", "Second floor",
           "The second floor (camera row 1, y 2160) and its two halls (row −3). Night palette of the museum with a "
@@ -160,17 +163,7 @@ def slot1():
     F.sprite("fish", fish_body, FISH_BOX, "`fish`: the mounted fish without its lower jaw")
     F.sprite("fish_mouth", fish_mouth, (1186, 362, 66, 40), "`fishMouse`: lower jaw; rotate about its hinge at (1244, 376) (right end), about +25° opens it")
     F.sprite("fish_pupil", fish_pupil, (1222, 332, 28, 28), "`pupil`: pale milky pupil; drawn near white so the game's tint to (151, 12, 0) turns it red")
-    for i in range(3):
-        def cf(s, i=i):
-            # a paper cup tipping over the mouth, the stream growing frame by frame
-            cx, cy = 1232, 240 - i * 4
-            s.g("rotate(%d %d %d)" % (-30 - i * 25, cx, cy))
-            s.poly([(cx - 24, cy - 34), (cx + 24, cy - 34), (cx + 17, cy + 24), (cx - 17, cy + 24)], "#efe8dc", "#5a5048", 2)
-            s.rect(cx - 24, cy - 38, 48, 8, "#d8cfc0", "#5a5048", 1.5, rx=3)
-            s.end()
-            s.path("M%d %d Q%d %d %d %d" % (cx - 18 - i * 10, cy + 8, cx - 30, cy + 70 + i * 20, 1222, 262 + 60 + i * 30), None, "#4a2a14", 6 + i * 2)
-            s.path("M%d %d Q%d %d %d %d" % (cx - 18 - i * 10, cy + 8, cx - 30, cy + 70 + i * 20, 1222, 262 + 60 + i * 30), None, "#8a5a34", 2, op=0.7)
-        F.sprite("fish_coffee_%d" % i, cf, (1150, 180, 140, 230), "`coffee` frame %d of the pour (cup tips, stream lengthens)" % i, shown=False)
+    draw_fish.coffee_frames(F); draw_fish.mouth_inside(F); draw_fish.knife_icon(F); draw_fish.scene_notes(F)
     for i in range(3):
         def tf(s, i=i):
             y = 362 + i * 26
@@ -215,7 +208,7 @@ def slot1():
             s.circle(cx, cy, 7, "#9a1008")
             s.path("M%d %d q3 18 -1 30" % (cx + 20, cy + 32), None, "#7a0c08", 4, op=0.7)
     F.sprite("fish_rotor_hint", rotor_hint, (1200, 270, 330, 220), "the bloody six-dial pattern on the plaque (pattern-rotor goal, see cctv.md); the `FishTapePatternRotorHint` trigger object", shown=False)
-    F.note("Sprite order on the plaque: fish_rotor_hint, fish_knife, fish, fish_pupil, fish_mouth, fish_tear_*, fish_coffee_*, fish_ghost_0; fish_ghost_1 above everything of the view.")
+    F.note("Sprite order on the plaque: fish_rotor_hint, fish_knife, fish, fish_pupil, fish_mouth_inside, fish_mouth, fish_tear_*, fish_coffee_*, fish_ghost_0; fish_ghost_1 above everything of the view.")
     F.note("The pattern on fish_rotor_hint is the pattern-rotor goal 5, 1, 3, 4, 1, 4 (spoke 0..5, left to right, top row first; each stroke points at 60° × position clockwise from straight up). It must stay equal to cctv/pattern_rotor_hint.svg and the rotor's `goal`.")
 
 
@@ -279,6 +272,7 @@ def slot2():
         s.ellipse(1200, 810, 9, 6, "#5a341c", "#1a0c04", 1.5, transform="rotate(-20 1200 810)")
         s.path("M1193 812 q7 -5 14 -3", None, "#1a0c04", 1.5)
     F.sprite("mouse_bean", bean, (1188, 800, 24, 20), "`reward`: the coffee bean the mouse leaves in the hole's mouth; pick-up Coffee bean", shown=False)
+    draw_mouse_hole.scene_notes(F)
     F.note("The stairs are drawn in the background; give each a click area over its arch. Both lead from this slot, which is also the save and load slot of the row.")
 
 

@@ -476,6 +476,9 @@ sfx_094() {
   room m.wav "$1" 20 -10
 }
 
+# The ashtray's flame, as a numbered effect for Ashtray.fireSfxNumber: the named clip's take.
+sfx_095() { named_ashtray_flame "$1"; }
+
 # Clear effects -------------------------------------------------------------
 
 # 29: a puzzle solved (white flash): bright rising celesta and harp shimmer

@@ -12,6 +12,7 @@ void MouseHole::declare(eng::Fields<MouseHole>& f) {
     f.add("cheese", &MouseHole::cheese, eng::FieldTag::Switched);
     f.add("reward", &MouseHole::reward, eng::FieldTag::Switched);
     f.add("hand", &MouseHole::hand);
+    f.add("reachPosition", &MouseHole::reachPosition);
 }
 
 void MouseHole::onPointerClick(const eng::PointerEvent&) {
@@ -36,7 +37,7 @@ eng::Routine MouseHole::Reach() {
     }
     GameManager::ColliderOff(h.get());
     eng::Vec3 p = h.get()->localPosition();
-    startRoutine(gm->Move(h.get(), kReachX - p.x, kReachY - p.y, 0.1f));
+    startRoutine(gm->Move(h.get(), reachPosition.x - p.x, reachPosition.y - p.y, 0.1f));
     if (r && r.get()->activeSelf()) {
         co_await eng::wait(0.45);
         GameManager::ColliderOn(r.get());
@@ -51,6 +52,7 @@ void MouseHoleHand::declare(eng::Fields<MouseHoleHand>& f) {
     f.add("mouseHole", &MouseHoleHand::mouseHole);
     f.add("itemStrings", &MouseHoleHand::itemStrings, eng::FieldTag::Item);
     f.add("item", &MouseHoleHand::item, eng::FieldTag::Switched);
+    f.add("outPosition", &MouseHoleHand::outPosition);
 }
 
 void MouseHoleHand::onPointerClick(const eng::PointerEvent&) {
@@ -69,7 +71,7 @@ void MouseHoleHand::onPointerClick(const eng::PointerEvent&) {
     }
     // Nothing it takes: pull the hand back out; the hole answers again a moment later.
     eng::Vec3 p = object().localPosition();
-    startRoutine(gm->Move(&object(), kOutX - p.x, kOutY - p.y, 0.1f, true));
+    startRoutine(gm->Move(&object(), outPosition.x - p.x, outPosition.y - p.y, 0.1f, true));
     ObjRef hole(mouseHole);
     invoke("HoleColliderOn", 0.15, [hole] { GameManager::ColliderOn(hole.get()); });
 }

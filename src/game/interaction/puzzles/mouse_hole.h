@@ -17,6 +17,7 @@ public:
     eng::Object* cheese = nullptr;
     eng::Object* reward = nullptr;
     eng::Object* hand = nullptr;
+    eng::Vec2 reachPosition{kReachX, kReachY};  // where the hand goes in, in its parent's frame
 
     static void declare(eng::Fields<MouseHole>& f);
     void onPointerClick(const eng::PointerEvent&) override;
@@ -33,6 +34,7 @@ public:
     eng::Object* mouseHole = nullptr;
     std::vector<std::string> itemStrings;  // the two items the hand takes
     std::vector<eng::Object*> item;         // shown when the matching item is given
+    eng::Vec2 outPosition{kOutX, kOutY};    // where it is pulled back out to
 
     static void declare(eng::Fields<MouseHoleHand>& f);
     void onPointerClick(const eng::PointerEvent&) override;
