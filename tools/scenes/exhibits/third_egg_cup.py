@@ -13,6 +13,8 @@ RETIRED_MESSAGE = 361
 SPROUT = (7, 95.5)          # where the daffodil starts, in its holder's frame (world units)
 SPROUT_AT = (480, 660)      # ... which is the crack of the shell, in design pixels
 GROW_TIME = 1.2
+DAFFODIL_SCALE = 0.62
+TREE = ((640, 653), (88, 134))  # the bonsai's flip-book frames: centre and size
 FLIP_FRAME = 0.3
 
 
@@ -34,23 +36,24 @@ def place(f):
     # The daffodil hangs in a holder whose point SPROUT is the crack, so it grows out of the shell.
     hx, hy = kit.local(*SPROUT_AT)
     holder = [hx - SPROUT[0], hy - SPROUT[1]]
-    fx, fy = kit.local(480, 591)
-    blossom = f.add(CELL, kit.obj("Bonsai Blossom", at=(640, 670), image=art("egg_tree_2.svg"), wh=(68, 100),
+    # Drawn smaller than its picture, so that the whole flower stays inside the cup's close-up.
+    fx, fy = kit.local(480, 613)
+    blossom = f.add(CELL, kit.obj("Bonsai Blossom", at=TREE[0], image=art("egg_tree_2.svg"), wh=TREE[1],
                                   order=5, active=False), saved=True)
     flipbook = pic + "/Bonsai Flipbook"
     frames = [flipbook + "/Frame %d" % i for i in range(3)]
-    f.add(CELL, kit.obj("Bonsai Flipbook", at=(640, 670), active=False, comps=[
+    f.add(CELL, kit.obj("Bonsai Flipbook", at=TREE[0], active=False, comps=[
         comp("EggTree", trees=frames + [blossom], delayTime=GROW_TIME, frameDelay=FLIP_FRAME)],
         children=[{"name": "Frame %d" % i, "pos": [0, 0, 0], "active": i == 0,
-                   "sprite": kit.sprite(art("egg_tree_%d.svg" % i), 68, 100, 5)} for i in range(3)]), saved=True)
+                   "sprite": kit.sprite(art("egg_tree_%d.svg" % i), TREE[1][0], TREE[1][1], 5)} for i in range(3)]), saved=True)
     f.saved.extend(frames)
     f.add(CELL, {"name": "Daffodil Holder", "pos": holder + [0], "children": [
         {"name": "Daffodil", "active": False, "pos": [fx - holder[0], fy - holder[1], 0],
-         "sprite": kit.sprite(art("daffodil.svg"), 64, 150, 5),
+         "scale": [DAFFODIL_SCALE, DAFFODIL_SCALE, 1], "sprite": kit.sprite(art("daffodil.svg"), 88, 166, 5),
          "components": [comp("OnEnableObjectOnOff", onObjects=[flipbook])]}]})
     daffodil = pic + "/Daffodil Holder/Daffodil"
     f.saved.append(daffodil)
-    flying = f.add(CELL, kit.obj("Butterfly Flying", at=(482, 541), image=art("butterfly_flying.svg"), wh=(40, 34),
+    flying = f.add(CELL, kit.obj("Butterfly Flying", at=(482, 592), image=art("butterfly_flying.svg"), wh=(40, 34),
                                  order=8, active=False), saved=True)
     # The resting butterfly is the pick-up; it lies behind the ways in of the table and the cup.
     retire = []

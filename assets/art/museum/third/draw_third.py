@@ -268,7 +268,7 @@ def slot3():
             s.ellipse(480, 530, 10, 20, "#ffe04a", "#a88a10", 1)
             s.end()
         s.circle(480, 550, 12, "#ff9a2a", "#a85a10", 1.5)
-    F.sprite("daffodil", daffodil, (448, 516, 64, 150), "`daffodil`: grows from (7, 95.5) of its parent to this pose", shown=False)
+    F.sprite("daffodil", daffodil, (436, 500, 88, 166), "`daffodil`: grows from (7, 95.5) of its parent to this pose", shown=False)
 
     def bfly(s, cx, cy, w=22):
         s.path("M%d %d q-%d -20 -%d -2 q2 14 %d 6 z" % (cx, cy, w, w + 4, w + 4), "#6ab0ff", "#101a30", 1.2)
@@ -284,7 +284,7 @@ def slot3():
             if i == 2:
                 for k in range(5):
                     s.circle(620 + k * 10, 716 - h - 10 + (k % 2) * 12, 5, "#ffffff", op=0.7)
-        F.sprite("egg_tree_%d" % i, tree, (606, 620, 68, 100), "`EggTree` frame %d: the bonsai blossoms and the flip-book hides itself" % i, shown=False)
+        F.sprite("egg_tree_%d" % i, tree, (596, 586, 88, 134), "`EggTree` frame %d: the bonsai blossoms and the flip-book hides itself" % i, shown=False)
 
     def mirror(s):
         s.g("rotate(-24 1340 620)")
