@@ -16,6 +16,7 @@ TRUE_CRATER, SHALLOW = 9, 12
 TOKEN_AT = (200, 500)
 DROP_RANGE = 140  # world units: 70 design pixels either way
 DIP = dict(delayTime1=0.2, moveDownTime=0.45, moveUpTime=0.6, upDelayTime=0.35)
+MASK = (180, 110)  # design pixels below a crater's centre that hide a dipping token
 LIFT = 125  # world units above a crater's centre where a dip ends (the item group rests there)
 
 
@@ -29,12 +30,14 @@ def art(name):
 
 def place(f):
     pic = f.picture_path(CELL)
+    # A crater's mask is the ground in front of it: a copy of the moon's own picture, cut to the
+    # strip below the crater's centre, drawn over whatever sinks into it.
     masks = []
     for i, (x, y) in enumerate(CRATERS):
-        shallow = i == SHALLOW
-        masks.append(f.add(CELL, kit.obj("Crater Mask %d" % i, at=(x, y + 80), order=4, active=False,
-                                         image=art("crater_mask_shallow.svg" if shallow else "crater_mask.svg"),
-                                         wh=(128 if shallow else 164, 168))))
+        masks.append(f.add(CELL, kit.obj("Crater Mask %d" % i, at=(x, y + MASK[1] / 2), active=False,
+                                         clip=kit.size(*MASK), children=[
+                                             {"name": "Ground", "pos": rel(960 - x, 540 - y - MASK[1] / 2),
+                                              "sprite": kit.sprite(art("moon.svg"), 1920, 1080, 4)}])))
     # The monocle's dip: a group that rests where the true crater brings it up.
     tx, ty = kit.local(*CRATERS[TRUE_CRATER])
     group = pic + "/Dipped Monocle"

@@ -8,16 +8,17 @@ FLOOR = "third"
 CELL = "Slot 3"
 VIEW = "Telescope"
 MISSING_MESSAGE = 360
+HOUSING = (1487, 557)  # the open end of the tube, which the art draws turned about (1340, 620)
 
 
 def place(f):
     pic = f.picture_path(CELL)
-    mirror = f.add(CELL, kit.obj("Telescope Mirror", at=(1500, 605), image=kit.art("third", "telescope_mirror.svg"),
-                                 wh=(80, 90), order=6, active=False), saved=True)
+    mirror = f.add(CELL, kit.obj("Telescope Mirror", at=HOUSING, image=kit.art("third", "telescope_mirror.svg"),
+                                 wh=(80, 100), order=6, active=False), saved=True)
     # Behind the gated way to the night sky, which takes the eyepiece once the mirror is in.
     eyepiece = f.add(CELL, kit.obj("Eyepiece Dark", at=(1190, 690), click=(70, 60), z=1, comps=[
         comp("OnClickTextPrint", nowPosition=VIEW, textNumber=MISSING_MESSAGE, textTime=3)]), saved=True)
     housing = pic + "/Mirror Housing"
-    f.add(CELL, kit.obj("Mirror Housing", at=(1500, 605), click=(100, 100), z=1, comps=[
+    f.add(CELL, kit.obj("Mirror Housing", at=HOUSING, click=(100, 100), z=1, comps=[
         comp("UseItem", nowPosition=VIEW, itemString="Mirror shard", trueSoundNumber=5,
              trueOnObjects=[mirror, pic + "/Night Sky"], trueOffObjects=[eyepiece, housing])]), saved=True)

@@ -290,7 +290,7 @@ def slot3():
         s.g("rotate(-24 1340 620)")
         s.ellipse(1500, 622, 12, 30, s.lg([(0, "#ffffff"), (1, "#8ab0e0")]), "#2a3a50", 2)
         s.end()
-    F.sprite("telescope_mirror", mirror, (1460, 560, 80, 90), "the mirror shard set into the telescope", shown=False)
+    F.sprite("telescope_mirror", mirror, (1447, 507, 80, 100), "the mirror shard set into the telescope", shown=False)
 
 
 # --------------------------------------------------------------- corridor-end painting
