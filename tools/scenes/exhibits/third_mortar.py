@@ -12,12 +12,13 @@ FLOOR = "third"
 CELL = "Moon"
 VIEW = "Rabbit Mortar"
 PAW = (1600, 750)        # the rabbit's paw, which the pestle swings about
-SHEEP_AT = (1250, 775)   # the sheep standing out on the plain
-GROUND_Y = 862           # where the plain hides a sheep coming up
-RISE = 340               # world units a sheep travels coming up
+SHEEP_AT = (1330, 700)   # the sheep standing out on the plain
+SHEEP_SCALE = 0.6        # its picture is drawn larger than the close-up can show
+GROUND_Y = 752           # where the plain hides a sheep coming up
+RISE = 220               # world units a sheep travels coming up
 SHEEP_START_Y = 38       # the local height a sheep comes up from (its frame is set for it)
-CARD_EDGE_AT = (1230, 670)
-CARD_OUT_AT = (1230, 890)
+CARD_EDGE_AT = (1310, 625)   # as drawn, about a sheep at its picture's size
+CARD_OUT_AT = (1310, 815)
 
 MORTAR = "Mortar"
 RISING = "Sheep Pit/Rise/Sheep Rising"   # the sheep of the solved mouth, coming up
@@ -34,6 +35,10 @@ def art(name):
 
 def sheep_sprite(order):
     return kit.sprite(art("moon_sheep.svg"), 200, 170, order)
+
+
+def scaled():
+    return [SHEEP_SCALE, SHEEP_SCALE, 1]
 
 
 def place(f):
@@ -69,29 +74,31 @@ def place(f):
     # The sheep. Coming up, it is drawn inside a pit cut off at the plain's edge; its frame puts
     # its standing place RISE above the height it starts from.
     sx, sy = kit.local(*SHEEP_AT)
-    pit_top = 550
+    pit_top = 600
     pit_y = (pit_top + GROUND_Y) / 2
     px, py = kit.local(SHEEP_AT[0], pit_y)
     rise_y = sy - (SHEEP_START_Y + RISE)   # the Rise frame's origin, world units in the cell
     standing_local = SHEEP_START_Y + RISE
     pit = {"name": "Sheep Pit", "pos": [px, py, 0], "clip": kit.size(260, GROUND_Y - pit_top), "children": [
         {"name": "Rise", "pos": [0, rise_y - py, 0], "children": [
-            {"name": "Sheep Rising", "active": False, "pos": [0, SHEEP_START_Y, 0], "sprite": sheep_sprite(4)},
-            {"name": "Sheep Coming Out", "active": False, "pos": [0, standing_local, 0], "sprite": sheep_sprite(4)},
+            {"name": "Sheep Rising", "active": False, "pos": [0, SHEEP_START_Y, 0], "scale": scaled(),
+             "sprite": sheep_sprite(4)},
+            {"name": "Sheep Coming Out", "active": False, "pos": [0, standing_local, 0], "scale": scaled(),
+             "sprite": sheep_sprite(4)},
         ]}]}
     f.add(CELL, pit)
     rise = pic + "/Sheep Pit/Rise"
     f.saved.extend([rise + "/Sheep Rising", rise + "/Sheep Coming Out"])
-    standing = f.add(CELL, kit.obj(STANDING, at=SHEEP_AT, active=False, sprite=sheep_sprite(5)), saved=True)
+    standing = f.add(CELL, kit.obj(STANDING, at=SHEEP_AT, active=False, scale=scaled(), sprite=sheep_sprite(5)), saved=True)
     # The sheep out, with the card's edge in its wool; the card slides down out of it.
     ex, ey = CARD_EDGE_AT[0] - SHEEP_AT[0], CARD_EDGE_AT[1] - SHEEP_AT[1]
     ox, oy = CARD_OUT_AT[0] - SHEEP_AT[0], CARD_OUT_AT[1] - SHEEP_AT[1]
-    out = f.add(CELL, kit.obj("Sheep Out", at=SHEEP_AT, active=False, sprite=sheep_sprite(6), children=[
+    out = f.add(CELL, kit.obj("Sheep Out", at=SHEEP_AT, active=False, scale=scaled(), sprite=sheep_sprite(6), children=[
         {"name": "Card Edge", "pos": rel(ex, ey), "sprite": kit.sprite(art("key_card_0.svg"), 84, 56, 7)},
-        {"name": "Key Card", "active": False, "pos": rel(ox, oy, -0.5), "click": {"size": kit.size(100, 70)},
+        {"name": "Key Card", "active": False, "pos": rel(ox, oy, -0.5), "click": {"size": kit.size(140, 100)},
          "sprite": kit.sprite(art("key_card_1.svg"), 84, 56, 7),
          "components": [dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Key card"))]}]), saved=True)
     f.saved.extend([out + "/Card Edge", out + "/Key Card"])
-    f.add(CELL, kit.obj("Sheep", at=(1240, 770), click=(210, 180), z=1.5, comps=[
+    f.add(CELL, kit.obj("Sheep", at=(1330, 685), click=(140, 150), z=1.5, comps=[
         comp("MoonMortarSheep", nowPosition=VIEW, sheeps=[rise + "/Sheep Coming Out", out], sheepMoveTime=0.8,
              keyCards=[out + "/Card Edge", out + "/Key Card", standing], keyCardMoveTime=0.6)]))

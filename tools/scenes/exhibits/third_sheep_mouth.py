@@ -18,7 +18,7 @@ UPPER = [((600, 255.1), "A"), ((720, 245), "B"), ((840, 239), "L"), ((960, 237),
          ((1200, 245), "O"), ((1320, 255.1), "W")]
 LOWER = [((660, 841.3), "S"), ((780, 848.8), "I"), ((900, 852.5), "N"), ((1020, 852.5), "G"), ((1140, 848.8), " "),
          ((1260, 841.3), "E")]
-SPACE_MARK = "\u2423"   # the open box that stands for a space on its tooth
+SPACE_MARK = "_"   # what the space tooth shows
 TOOTH = (100, 148)
 
 
