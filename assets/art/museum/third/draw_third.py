@@ -596,6 +596,7 @@ def sheep_mouth():
     F.sprite("sheep_mouth_hint", hint, (880, 480, 210, 200), "`sheepMouthHint`: drawn in the throat — a blue owl singing (a picture of the phrase A BLUE OWL SINGS)", shown=False)
     F.note("Teeth letters: the game writes the letters on the teeth as labels. Proposed order, upper row left to right: A, B, L, U, E, O, W; lower row: S, I, N, G, space, E (a second E keeps the row even). Message line: the text label over the dark strip y 990..1050.")
     F.note("The hint shows no letters: a blue owl with music notes. The lead may also print the phrase with the game's font when the hint shows.")
+    F.note("In the scene: the hint is the object `Third Floor/Sheep's Mouth/Picture/Owl Hint` (hidden and saved; the haunted doll's scene shows it). The solved marker is `.../Mouth Solved`. Each tooth and the uvula hang from their roots (the uvula from (960, 380)) so they wobble about them; the space tooth is labelled _. The typed text goes to the game's own message line.")
 
 
 # --------------------------------------------------------------- halls
@@ -947,7 +948,8 @@ def moon():
     F.hot("the sheep (`MoonMortarSheep`), inside the Rabbit Mortar zoom", mx - 250 + shx, my - 30 + shy, 200, 160, "—")
     F.hot("the rabbit's mouth, inside the Rabbit Mortar zoom", mx + 100, my - 60, 120, 120, '"Sheep\'s Mouth" (CameraMove 4, 5)')
     F.note("Crater centres (index: x, y): " + ", ".join("%d: (%d, %d)" % (i, c[0], c[1]) for i, c in enumerate(CRATERS)) + ". Route 0→6 as the chart's digits 1→7; crater %d is true; 12 is the shallow mortar. A drop range of about 70 px keeps the zones apart." % TRUE_CRATER)
-    F.note("The way into \"Sheep's Mouth\" is proposed at the rabbit's head; the sheep's mouth is the moon sheep's, so it can also be the sheep once risen.")
+    F.note("The way into \"Sheep's Mouth\" is at the rabbit's head (it closes when the mouth is solved); the sheep only rises afterwards, so it cannot be the way in.")
+    F.note("In the scene: a crater's mask is a copy of this picture cut to the 180 x 110 strip below the crater's centre, so it matches the ground exactly (`crater_mask*.svg` are not used). The sheep, its card edge and the card out are drawn at 0.6 about the sheep's centre (1330, 700), inside the mortar's close-up; coming up, the sheep is cut off at the plain's edge y 752. The pestle swings about the paw (1600, 750) by 12 degrees. `moonstone.svg` of the painting is not placed: the painting gives the stone into the inventory.")
 
 
 def doll_room():
