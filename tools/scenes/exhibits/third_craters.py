@@ -20,12 +20,6 @@ MASK = (180, 110)  # design pixels below a crater's centre that hide a dipping t
 LIFT = 125  # world units above a crater's centre where a dip ends (the item group rests there)
 
 
-def rel(dx, dy, z=0):
-    return [2 * dx, -2 * dy, z]
-
-
-def art(name):
-    return kit.art("third", name)
 
 
 def place(f):
@@ -36,18 +30,18 @@ def place(f):
     for i, (x, y) in enumerate(CRATERS):
         masks.append(f.add(CELL, kit.obj("Crater Mask %d" % i, at=(x, y + MASK[1] / 2), active=False,
                                          clip=kit.size(*MASK), children=[
-                                             {"name": "Ground", "pos": rel(960 - x, 540 - y - MASK[1] / 2),
-                                              "sprite": kit.sprite(art("moon.svg"), 1920, 1080, 4)}])))
+                                             {"name": "Ground", "pos": kit.rel(960 - x, 540 - y - MASK[1] / 2),
+                                              "sprite": kit.sprite(kit.art("third", "moon.svg"), 1920, 1080, 4)}])))
     # The monocle's dip: a group that rests where the true crater brings it up.
     tx, ty = kit.local(*CRATERS[TRUE_CRATER])
     group = pic + "/Dipped Monocle"
     f.add(CELL, {"name": "Dipped Monocle", "active": False, "pos": [tx, ty + LIFT, 0.4], "children": [
         {"name": "Monocle", "pos": [0, 0, 0], "click": {"size": kit.size(60, 60)},
-         "sprite": kit.sprite(art("crater_monocle.svg"), 48, 48, 3),
+         "sprite": kit.sprite(kit.art("third", "crater_monocle.svg"), 48, 48, 3),
          "components": [dict(comp("GetItem", sfxNumber=3, activeOffGameObject=False, offObjects=[group]),
                              **museum_items.fields("Monocle"))]},
         {"name": "Ring", "active": False, "pos": [0, 0, 0], "click": {"size": kit.size(60, 66)},
-         "sprite": kit.sprite(art("crater_ring.svg"), 48, 56, 3),
+         "sprite": kit.sprite(kit.art("third", "crater_ring.svg"), 48, 56, 3),
          "components": [dict(comp("GetItem", sfxNumber=3, activeOffGameObject=False, offObjects=[group]),
                              **museum_items.fields("Ring"))]}]}, saved=True)
     f.saved.extend([group + "/Monocle", group + "/Ring"])
@@ -64,7 +58,7 @@ def place(f):
     children = []
     for k in range(8):
         o = {"name": "Phase %d" % k, "pos": [0, 0, -0.2 if k == 7 else 0],
-             "sprite": kit.sprite(art("carrier_stage_%d.svg" % k), 88, 88, 2)}
+             "sprite": kit.sprite(kit.art("third", "carrier_stage_%d.svg" % k), 88, 88, 2)}
         if k:
             o["active"] = False
         if k == 7:

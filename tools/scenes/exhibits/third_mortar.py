@@ -25,16 +25,10 @@ RISING = "Sheep Pit/Rise/Sheep Rising"   # the sheep of the solved mouth, coming
 STANDING = "Sheep Standing"              # ... and standing there afterwards
 
 
-def rel(dx, dy, z=0):
-    return [2 * dx, -2 * dy, z]
-
-
-def art(name):
-    return kit.art("third", name)
 
 
 def sheep_sprite(order):
-    return kit.sprite(art("moon_sheep.svg"), 200, 170, order)
+    return kit.sprite(kit.art("third", "moon_sheep.svg"), 200, 170, order)
 
 
 def scaled():
@@ -45,22 +39,22 @@ def place(f):
     pic = f.picture_path(CELL)
     # The pestle in the rabbit's arms, on a holder at the paw.
     f.add(CELL, kit.obj("Rabbit Arms", at=PAW, children=[
-        {"name": "Pestle", "pos": rel(1551 - PAW[0], 730 - PAW[1]), "sprite": kit.sprite(art("rabbit_pestle.svg"),
+        {"name": "Pestle", "pos": kit.rel(1551 - PAW[0], 730 - PAW[1]), "sprite": kit.sprite(kit.art("third", "rabbit_pestle.svg"),
                                                                                          190, 100, 5)}]))
     arms = pic + "/Rabbit Arms"
     mortar = pic + "/" + MORTAR
-    tucked = f.add(CELL, kit.obj("Plug Tucked", at=(1390, 830), image=art("power_plug_0.svg"), wh=(100, 80), order=4),
+    tucked = f.add(CELL, kit.obj("Plug Tucked", at=(1390, 830), image=kit.art("third", "power_plug_0.svg"), wh=(100, 80), order=4),
                    saved=True)
-    plug = f.add(CELL, kit.obj("Plug Out", at=(1355, 870), image=art("power_plug_1.svg"), wh=(170, 160), order=4,
+    plug = f.add(CELL, kit.obj("Plug Out", at=(1355, 870), image=kit.art("third", "power_plug_1.svg"), wh=(170, 160), order=4,
                                click=(150, 110), z=0.8, active=False, comps=[
                                    comp("MoonMortarPowerPlug", mortar=mortar),
                                    dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Power plug"))]),
                  saved=True)
-    bean = f.add(CELL, kit.obj("Mortar Bean", at=(1480, 766), image=art("mortar_bean.svg"), wh=(32, 24), order=3,
+    bean = f.add(CELL, kit.obj("Mortar Bean", at=(1480, 766), image=kit.art("third", "mortar_bean.svg"), wh=(32, 24), order=3,
                                active=False), saved=True)
-    moving = f.add(CELL, kit.obj("Grounds Rising", at=(1480, 749), image=art("mortar_grounds_moving.svg"),
+    moving = f.add(CELL, kit.obj("Grounds Rising", at=(1480, 749), image=kit.art("third", "mortar_grounds_moving.svg"),
                                  wh=(88, 34), order=6, active=False), saved=True)
-    grounds = f.add(CELL, kit.obj("Ground Coffee", at=(1420, 879), image=art("mortar_grounds.svg"), wh=(104, 46),
+    grounds = f.add(CELL, kit.obj("Ground Coffee", at=(1420, 879), image=kit.art("third", "mortar_grounds.svg"), wh=(104, 46),
                                   order=6, click=(110, 60), z=0.8, active=False,
                                   comps=[dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Ground coffee"))]),
                     saved=True)
@@ -94,9 +88,9 @@ def place(f):
     ex, ey = CARD_EDGE_AT[0] - SHEEP_AT[0], CARD_EDGE_AT[1] - SHEEP_AT[1]
     ox, oy = CARD_OUT_AT[0] - SHEEP_AT[0], CARD_OUT_AT[1] - SHEEP_AT[1]
     out = f.add(CELL, kit.obj("Sheep Out", at=SHEEP_AT, active=False, scale=scaled(), sprite=sheep_sprite(6), children=[
-        {"name": "Card Edge", "pos": rel(ex, ey), "sprite": kit.sprite(art("key_card_0.svg"), 84, 56, 7)},
-        {"name": "Key Card", "active": False, "pos": rel(ox, oy, -0.5), "click": {"size": kit.size(140, 100)},
-         "sprite": kit.sprite(art("key_card_1.svg"), 84, 56, 7),
+        {"name": "Card Edge", "pos": kit.rel(ex, ey), "sprite": kit.sprite(kit.art("third", "key_card_0.svg"), 84, 56, 7)},
+        {"name": "Key Card", "active": False, "pos": kit.rel(ox, oy, -0.5), "click": {"size": kit.size(140, 100)},
+         "sprite": kit.sprite(kit.art("third", "key_card_1.svg"), 84, 56, 7),
          "components": [dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Key card"))]}]), saved=True)
     f.saved.extend([out + "/Card Edge", out + "/Key Card"])
     f.add(CELL, kit.obj("Sheep", at=(1330, 685), click=(140, 150), z=1.5, comps=[

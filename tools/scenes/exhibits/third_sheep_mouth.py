@@ -5,7 +5,6 @@ the mortar, where a sheep comes up out of the plain, and the way into the mouth
 closes. The hint (a blue owl singing, drawn in the throat) is shown by the haunted
 doll's scene: its object is HINT below. Centres are the art's (docs/museum/third.md)."""
 import kit
-import museum_items  # noqa: F401  (items are named there; the mouth takes none)
 from kit import comp
 
 import exhibits.third_mortar as mortar
@@ -22,19 +21,13 @@ SPACE_MARK = "_"   # what the space tooth shows
 TOOTH = (100, 148)
 
 
-def rel(dx, dy, z=0):
-    return [2 * dx, -2 * dy, z]
-
-
-def art(name):
-    return kit.art("third", name)
 
 
 def place(f):
     pic = f.picture_path(CELL)
     moon = f.picture_path(mortar.CELL)
     clear = f.add(CELL, kit.obj("Mouth Solved", active=False), saved=True)
-    f.add(CELL, kit.obj(HINT, at=(985, 580), image=art("sheep_mouth_hint.svg"), wh=(210, 200), order=2,
+    f.add(CELL, kit.obj(HINT, at=(985, 580), image=kit.art("third", "sheep_mouth_hint.svg"), wh=(210, 200), order=2,
                         active=False), saved=True)
     way_in = moon + "/Sheep's Mouth"
     f.saved.append(way_in)
@@ -47,11 +40,11 @@ def place(f):
         for i, ((x, y), letter) in enumerate(teeth):
             half = TOOTH[1] / 2
             root_y = y - half if upper else y + half
-            to_centre = rel(0, y - root_y)
+            to_centre = kit.rel(0, y - root_y)
             f.add(CELL, kit.obj("Tooth %s %d" % (row, i), at=(x, root_y), z=1, children=[
-                {"name": "Picture", "pos": to_centre, "sprite": kit.sprite(art("tooth_%s_%d.svg" % (row.lower(), i)),
+                {"name": "Picture", "pos": to_centre, "sprite": kit.sprite(kit.art("third", "tooth_%s_%d.svg" % (row.lower(), i)),
                                                                            TOOTH[0], TOOTH[1], 3)},
-                {"name": "Letter", "pos": rel(0, y - root_y + (12 if upper else -12)),
+                {"name": "Letter", "pos": kit.rel(0, y - root_y + (12 if upper else -12)),
                  "text": {"size": 44, "box": kit.size(80, 60), "order": 4, "color": "#3a2a3a", "align": "center",
                           "value": SPACE_MARK if letter == " " else letter}}],
                 comps=[comp("TeethText", addText=letter, **typing),
@@ -59,9 +52,9 @@ def place(f):
             f.find_child(CELL, "Tooth %s %d" % (row, i))["click"] = {"size": kit.size(92, 140), "offset": to_centre[:2]}
     # The uvula hangs from the back of the throat at (960, 380).
     top = (960, 380)
-    to_centre = rel(0, 456 - top[1])
+    to_centre = kit.rel(0, 456 - top[1])
     f.add(CELL, kit.obj("Uvula", at=top, z=1, children=[
-        {"name": "Picture", "pos": to_centre, "sprite": kit.sprite(art("uvula.svg"), 68, 160, 3)}],
+        {"name": "Picture", "pos": to_centre, "sprite": kit.sprite(kit.art("third", "uvula.svg"), 68, 160, 3)}],
         comps=[comp("UvulaText", nowPosition=VIEW, clear=clear),
                comp("Uvula", nowPosition=VIEW, leftMoves=[9, 12, 4], rightMoves=[-18, -7], moveTimes=[0.1, 0.2, 0.16,
                                                                                                        0.12, 0.08])]))

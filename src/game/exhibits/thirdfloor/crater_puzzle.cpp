@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-constexpr int kDropSound = 5;
+constexpr int kCraterDropSound = 5;
 }
 
 void CraterPuzzleObjects::declare(eng::Fields<CraterPuzzleObjects>& f) {
@@ -77,7 +77,7 @@ void CraterPuzzleObjects::onPointerUp(const eng::PointerEvent&) {
         startRoutine(ReturnToOriginalPos());
         return;
     }
-    AudioManager::Play(kDropSound);
+    AudioManager::Play(kCraterDropSound);
     setLayer(originalLayer);
     startRoutine(ChangeObjects(shownStage(), size_t(i)));
 }
@@ -153,7 +153,7 @@ void CraterPuzzleCrater::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition || !objects) return;
     if (itemString.empty() || gm->inventory.inventorySelectString != itemString) return;
-    AudioManager::Play(kDropSound);
+    AudioManager::Play(kCraterDropSound);
     gm->useItem();
     startRoutine(Dip());
 }

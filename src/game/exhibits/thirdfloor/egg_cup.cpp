@@ -7,8 +7,8 @@
 namespace game {
 
 namespace {
-constexpr int kPlaceSound = 5;
-constexpr int kCrackSound = 23;
+constexpr int kEggPlaceSound = 5;
+constexpr int kEggCrackSound = 23;
 }  // namespace
 
 void EggCup::declare(eng::Fields<EggCup>& f) {
@@ -41,7 +41,7 @@ eng::Routine EggCup::OnEgg() {
     object().setClickEnabled(false);
     GameManager::ActiveOn(at(eggs, 0));
     gm->useItem();
-    AudioManager::Play(kPlaceSound);
+    AudioManager::Play(kEggPlaceSound);
     co_await eng::wait(0.25);
     object().setClickEnabled(true);
 }
@@ -53,7 +53,7 @@ eng::Routine EggCup::Crack() {
     object().setClickEnabled(false);
     GameManager::ActiveOn(at(eggs, 1));
     GameManager::ActiveOff(at(eggs, 0));
-    AudioManager::Play(kCrackSound);
+    AudioManager::Play(kEggCrackSound);
     co_await eng::wait(daffodilDelayTime);
     if (daffodil) {
         eng::Vec3 p = daffodil->localPosition();

@@ -7,11 +7,11 @@
 namespace game {
 
 namespace {
-constexpr int kBeanSound = 5;
-constexpr int kPoundSound = 88;
+constexpr int kMortarBeanSound = 5;
+constexpr int kMortarPoundSound = 88;
 
-// The card's edge sits in the sheep's wool: it is seen only while the sheep is out.
-bool seen(const eng::Object* o) { return o && o->activeInHierarchy(); }
+// Seen on the screen: the card's edge sits in the sheep's wool and shows only while the sheep is out.
+bool inSight(const eng::Object* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 void MoonMortarRabbit::declare(eng::Fields<MoonMortarRabbit>& f) {
@@ -81,7 +81,7 @@ eng::Routine MoonMortarRabbit::MovePowerPlugs() {
 eng::Routine MoonMortarRabbit::OnCoffeBean() {
     GameManager* gm = GameManager::instance;
     object().setClickEnabled(false);
-    AudioManager::Play(kBeanSound);
+    AudioManager::Play(kMortarBeanSound);
     gm->useItem();
     eng::Object* bean = at(coffees, 0);
     eng::Vec3 target = bean ? bean->localPosition() : eng::Vec3{};
@@ -95,14 +95,18 @@ eng::Routine MoonMortarRabbit::OnCoffeBean() {
     object().setClickEnabled(true);
 }
 
+eng::Routine MoonMortarRabbit::Pound(float downTime, float downDelayTime, float upTime, float upDelayTime) {
+    pose(-1, downTime);
+    co_await eng::wait(downTime);
+    AudioManager::Play(kMortarPoundSound);
+    co_await eng::wait(downDelayTime);
+    pose(+1, upTime);
+    co_await eng::wait(upTime + upDelayTime);
+}
+
 eng::Routine MoonMortarRabbit::PoundMortarOnce() {
     object().setClickEnabled(false);
-    pose(-1, downTime1);
-    co_await eng::wait(downTime1);
-    AudioManager::Play(kPoundSound);
-    co_await eng::wait(downDelayTime1);
-    pose(+1, upTime1);
-    co_await eng::wait(upTime1 + upDelayTime1);
+    co_await eng::waitFor(startRoutine(Pound(downTime1, downDelayTime1, upTime1, upDelayTime1)));
     object().setClickEnabled(true);
 }
 
@@ -110,14 +114,8 @@ eng::Routine MoonMortarRabbit::MakeGroundCoffee() {
     GameManager* gm = GameManager::instance;
     object().setClickEnabled(false);
     gm->ScreenArrowNone();
-    for (int i = 0; i < poundCount; ++i) {
-        pose(-1, downTime2);
-        co_await eng::wait(downTime2);
-        AudioManager::Play(kPoundSound);
-        co_await eng::wait(downDelayTime2);
-        pose(+1, upTime2);
-        co_await eng::wait(upTime2 + upDelayTime2);
-    }
+    for (int i = 0; i < poundCount; ++i)
+        co_await eng::waitFor(startRoutine(Pound(downTime2, downDelayTime2, upTime2, upDelayTime2)));
     co_await eng::wait(groundCoffeeDelayTime);
     eng::Object* moving = at(coffees, 1);
     eng::Object* rest = at(coffees, 2);
@@ -153,10 +151,10 @@ void MoonMortarSheep::declare(eng::Fields<MoonMortarSheep>& f) {
 void MoonMortarSheep::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     if (!gm || gm->nowPosition != nowPosition) return;
-    if (!seen(at(sheeps, 0)) && !seen(at(sheeps, 1)) && !seen(at(keyCards, 0)) && !seen(at(keyCards, 1)) &&
-        seen(at(keyCards, 2))) {
+    if (!inSight(at(sheeps, 0)) && !inSight(at(sheeps, 1)) && !inSight(at(keyCards, 0)) && !inSight(at(keyCards, 1)) &&
+        inSight(at(keyCards, 2))) {
         startRoutine(ComeOutSheep());
-    } else if (seen(at(keyCards, 0))) {
+    } else if (inSight(at(keyCards, 0))) {
         startRoutine(ComeOutKeyCard());
     }
 }

@@ -36,6 +36,7 @@ public:
 private:
     eng::Routine MovePowerPlugs();
     eng::Routine OnCoffeBean();
+    eng::Routine Pound(float downTime, float downDelayTime, float upTime, float upDelayTime);
     eng::Routine PoundMortarOnce();
     eng::Routine MakeGroundCoffee();
     eng::Routine ColliderOffOnRoutine();

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr int kTradeSound = 28;
+constexpr int kPaintingTradeSound = 28;
 }
 
 void MoonRabbitPainting::declare(eng::Fields<MoonRabbitPainting>& f) {
@@ -28,10 +28,9 @@ void MoonRabbitPainting::onPointerClick(const eng::PointerEvent&) {
     // With every slot full the moon stays in hand and the painting stays as it
     // was, so that the trade can simply be tried again.
     if (gm->RefuseWhenFull()) return;
-    gm->useItem();
-    AudioManager::Play(kTradeSound);
-    if (gm->StoreItem(itemName.perLanguage, itemImage, false) < Inventory::kSlots)
-        gm->startRoutine(gm->OffInventoryArrow());
+    AudioManager::Play(kPaintingTradeSound);
+    gm->GetItem(itemName.perLanguage, itemImage, true, false);
+    gm->startRoutine(gm->OffInventoryArrow());
     for (eng::Object* o : onObjects) GameManager::ActiveOn(o);
     for (eng::Object* o : offObjects) GameManager::ActiveOff(o);
 }

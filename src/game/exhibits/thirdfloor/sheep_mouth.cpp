@@ -3,18 +3,14 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/exhibits/firstfloor/exhibit_steps.h"
 
 namespace game {
 
 namespace {
 constexpr int kUvulaSound = 44;
 constexpr float kToothTilt = 2;  // degrees
-constexpr float kFade = 0.15f;
-
-bool inView(const std::string& view) {
-    GameManager* gm = GameManager::instance;
-    return gm && gm->nowPosition == view;
-}
+constexpr float kMouthFade = 0.15f;
 }  // namespace
 
 void TeethText::declare(eng::Fields<TeethText>& f) {
@@ -32,7 +28,7 @@ void TeethText::declare(eng::Fields<TeethText>& f) {
 
 void TeethText::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
-    if (!inView(nowPosition) || shown(clear)) return;
+    if (!firstfloor::atView(nowPosition) || shown(clear)) return;
     eng::TextLabel* line = gm->text ? gm->text->text() : nullptr;
     if (!line) return;
     // Typing goes on from whatever the line shows, without a time to wipe it.
@@ -47,8 +43,8 @@ eng::Routine TeethText::Clear() {
     gm->ClearEffect();
     gm->ScreenArrowNone();
     co_await eng::wait(delayTime1 + 2);
-    startRoutine(gm->FadeIn(kFade));
-    co_await eng::wait(kFade);
+    startRoutine(gm->FadeIn(kMouthFade));
+    co_await eng::wait(kMouthFade);
     gm->nowPosition = kMortarView;
     gm->CameraMove(-4, -5);
     gm->TextPrint("", 0);
@@ -56,8 +52,8 @@ eng::Routine TeethText::Clear() {
     eng::Object* rising = at(sheeps, 1);
     GameManager::ActiveOn(rising);
     if (mortar) mortar->setClickEnabled(false);
-    startRoutine(gm->FadeOut(kFade));
-    co_await eng::wait(delayTime2 + kFade);
+    startRoutine(gm->FadeOut(kMouthFade));
+    co_await eng::wait(delayTime2 + kMouthFade);
     startRoutine(gm->Move_SmoothStep(rising, 0, sheepMoveY, sheepMoveTime));
     co_await eng::wait(sheepMoveTime);
     GameManager::ActiveOff(rising);
@@ -74,7 +70,7 @@ void TeethShake::declare(eng::Fields<TeethShake>& f) {
 void TeethShake::awake() { moveZ = nextTooth_UpTrue_DownFalse ? -kToothTilt : kToothTilt; }
 
 void TeethShake::onPointerClick(const eng::PointerEvent&) {
-    if (inView(nowPosition)) startRoutine(Shake());
+    if (firstfloor::atView(nowPosition)) startRoutine(Shake());
 }
 
 eng::Routine TeethShake::Shake() {
@@ -95,7 +91,7 @@ void UvulaText::declare(eng::Fields<UvulaText>& f) {
 }
 
 void UvulaText::onPointerClick(const eng::PointerEvent&) {
-    if (inView(nowPosition) && !shown(clear)) GameManager::instance->TextPrint("", 0);
+    if (firstfloor::atView(nowPosition) && !shown(clear)) GameManager::instance->TextPrint("", 0);
 }
 
 void Uvula::declare(eng::Fields<Uvula>& f) {
@@ -106,7 +102,7 @@ void Uvula::declare(eng::Fields<Uvula>& f) {
 }
 
 void Uvula::onPointerClick(const eng::PointerEvent&) {
-    if (inView(nowPosition)) startRoutine(Swing());
+    if (firstfloor::atView(nowPosition)) startRoutine(Swing());
 }
 
 eng::Routine Uvula::Swing() {
