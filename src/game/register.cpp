@@ -24,6 +24,7 @@ void registerStaffRoomExhibitComponents(eng::ComponentRegistry& r);
 void registerFeedbackComponents(eng::ComponentRegistry& r);
 void registerShadowAndLilyComponents(eng::ComponentRegistry& r);
 void registerFishAshtrayComponents(eng::ComponentRegistry& r);
+void registerThirdFloorMoonComponents(eng::ComponentRegistry& r);
 
 bool registerComponents() {
     static int result = -1;
@@ -50,6 +51,7 @@ bool registerComponents() {
     registerFeedbackComponents(r);
     registerShadowAndLilyComponents(r);
     registerFishAshtrayComponents(r);
+    registerThirdFloorMoonComponents(r);
     registerDemoComponents(r);
     for (size_t i = before; i < r.duplicates().size(); ++i)
         eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");

@@ -76,3 +76,8 @@ def art(folder, file):
 def art_obj(folder, name, at, image, wh, order, active=True, **extra):
     """obj() drawn with a museum picture of art/museum/<folder>/."""
     return obj(name, at=at, image=art(folder, image), wh=wh, order=order, active=active, **extra)
+
+
+def rel(dx, dy, z=0):
+    """A child's place: design pixels from its parent's centre -> local units (x right, y up)."""
+    return [2 * dx, -2 * dy, z]

@@ -268,7 +268,7 @@ def slot3():
             s.ellipse(480, 530, 10, 20, "#ffe04a", "#a88a10", 1)
             s.end()
         s.circle(480, 550, 12, "#ff9a2a", "#a85a10", 1.5)
-    F.sprite("daffodil", daffodil, (448, 516, 64, 150), "`daffodil`: grows from (7, 95.5) of its parent to this pose", shown=False)
+    F.sprite("daffodil", daffodil, (436, 500, 88, 166), "`daffodil`: grows from (7, 95.5) of its parent to this pose", shown=False)
 
     def bfly(s, cx, cy, w=22):
         s.path("M%d %d q-%d -20 -%d -2 q2 14 %d 6 z" % (cx, cy, w, w + 4, w + 4), "#6ab0ff", "#101a30", 1.2)
@@ -284,13 +284,13 @@ def slot3():
             if i == 2:
                 for k in range(5):
                     s.circle(620 + k * 10, 716 - h - 10 + (k % 2) * 12, 5, "#ffffff", op=0.7)
-        F.sprite("egg_tree_%d" % i, tree, (606, 620, 68, 100), "`EggTree` frame %d: the bonsai blossoms and the flip-book hides itself" % i, shown=False)
+        F.sprite("egg_tree_%d" % i, tree, (596, 586, 88, 134), "`EggTree` frame %d: the bonsai blossoms and the flip-book hides itself" % i, shown=False)
 
     def mirror(s):
         s.g("rotate(-24 1340 620)")
         s.ellipse(1500, 622, 12, 30, s.lg([(0, "#ffffff"), (1, "#8ab0e0")]), "#2a3a50", 2)
         s.end()
-    F.sprite("telescope_mirror", mirror, (1460, 560, 80, 90), "the mirror shard set into the telescope", shown=False)
+    F.sprite("telescope_mirror", mirror, (1447, 507, 80, 100), "the mirror shard set into the telescope", shown=False)
 
 
 # --------------------------------------------------------------- corridor-end painting
@@ -596,6 +596,7 @@ def sheep_mouth():
     F.sprite("sheep_mouth_hint", hint, (880, 480, 210, 200), "`sheepMouthHint`: drawn in the throat — a blue owl singing (a picture of the phrase A BLUE OWL SINGS)", shown=False)
     F.note("Teeth letters: the game writes the letters on the teeth as labels. Proposed order, upper row left to right: A, B, L, U, E, O, W; lower row: S, I, N, G, space, E (a second E keeps the row even). Message line: the text label over the dark strip y 990..1050.")
     F.note("The hint shows no letters: a blue owl with music notes. The lead may also print the phrase with the game's font when the hint shows.")
+    F.note("In the scene: the hint is the object `Third Floor/Sheep's Mouth/Picture/Owl Hint` (hidden and saved; the haunted doll's scene shows it). The solved marker is `.../Mouth Solved`. Each tooth and the uvula hang from their roots (the uvula from (960, 380)) so they wobble about them; the space tooth is labelled _. The typed text goes to the game's own message line.")
 
 
 # --------------------------------------------------------------- halls
@@ -865,9 +866,9 @@ def moon():
                 if st == 7:
                     s.circle(cx, cy, r, s.rg([(0, "#fffbea"), (1, "#d8d0b0")], cx - 10, cy - 10, r * 1.3, user=True))
                 else:
-                    # lit part grows from a thin crescent (right side) to nearly full
+                    # the lit part grows from a thin crescent on the right to nearly full
                     k = math.cos(math.pi * t)
-                    sweep = 1 if k > 0 else 0
+                    sweep = 0 if k > 0 else 1  # a crescent turns back through the lit side
                     s.path("M%s %s A%s %s 0 0 1 %s %s A%s %s 0 0 %d %s %s Z" % (
                         f(cx), f(cy - r), f(r), f(r), f(cx), f(cy + r), f(abs(k) * r + 0.01), f(r), sweep, f(cx), f(cy - r)), "#fffbea")
         F.sprite("carrier_stage_%d" % st, phase, (156, 456, 88, 88), "`objects[%d]` of the carrier: the moon token at phase %d of 7%s" % (st, st, " (full moon: pick-up Full moon)" if st == 7 else ""), shown=(st == 0))
@@ -921,8 +922,12 @@ def moon():
     F.sprite("mortar_grounds_moving", lambda s: grounds(s, True), (mx - 44, my - 48, 88, 34), "`coffees[1]`: ground coffee while it rises out of the mortar", shown=False)
     F.sprite("mortar_grounds", lambda s: grounds(s, False), (mx - 112, my + 76, 104, 46), "`coffees[2]`: ground coffee on a dish beside the mortar; pick-up Ground coffee", shown=False)
 
+    # The sheep and its card stand left of the mortar, inside the mortar's close-up (the scene
+    # draws them at 0.6 about the sheep's centre).
+    shx, shy = 80, -75
+
     def sheep(s):
-        sx, sy = mx - 250, my - 40
+        sx, sy = mx - 250 + shx, my - 40 + shy
         for k in range(7):
             s.circle(sx - 50 + (k % 4) * 34, sy - 20 + (k // 4) * 30, 26, "#f8f6f0", "#8a8880", 2)
         s.ellipse(sx + 70, sy - 10, 26, 34, "#3a3440", "#0a080c", 2)
@@ -930,20 +935,21 @@ def moon():
         s.ellipse(sx + 60, sy - 40, 14, 7, "#3a3440")
         for lx in (-40, -10, 20, 50):
             s.rect(sx + lx, sy + 30, 10, 40, "#3a3440")
-    F.sprite("moon_sheep", sheep, (mx - 330, my - 90, 200, 170), "`MoonMortarSheep`: the moon sheep risen out of the plain; clicking it releases the card", shown=False)
+    F.sprite("moon_sheep", sheep, (mx - 330 + shx, my - 90 + shy, 200, 170), "`MoonMortarSheep`: the moon sheep risen out of the plain; clicking it releases the card", shown=False)
 
     def card(s, out):
-        cx, cy = (mx - 250, my - 110) if not out else (mx - 250, my + 110)
+        cx, cy = (mx - 250 + shx, my - 70 + shy) if not out else (mx - 250 + shx, my + 110 + shy)
         s.rect(cx - 40, cy - 26, 80, 52, s.lg([(0, "#e8f0ff"), (1, "#8aa0c8")], "0%", "0%", "100%", "100%"), "#2a3a5a", 2, rx=6)
         s.rect(cx - 30, cy - 14, 24, 18, GOLD[1], rx=3)
         s.rect(cx + 4, cy + 8, 28, 5, "#2a3a5a", op=0.6)
-    F.sprite("key_card_0", lambda s: card(s, False), (mx - 292, my - 138, 84, 56), "`keyCards[0]`: the card's edge showing in the sheep's wool", shown=False)
-    F.sprite("key_card_1", lambda s: card(s, True), (mx - 292, my + 82, 84, 56), "`keyCards[1]`: the card slid out on the ground; pick-up Key card", shown=False)
+    F.sprite("key_card_0", lambda s: card(s, False), (mx - 292 + shx, my - 98 + shy, 84, 56), "`keyCards[0]`: the card's edge showing in the sheep's wool", shown=False)
+    F.sprite("key_card_1", lambda s: card(s, True), (mx - 292 + shx, my + 82 + shy, 84, 56), "`keyCards[1]`: the card slid out on the ground; pick-up Key card", shown=False)
     F.hot("the mortar (`MoonMortarRabbit`), inside the Rabbit Mortar zoom", mx, my + 20, 150, 100, "—")
-    F.hot("the sheep (`MoonMortarSheep`), inside the Rabbit Mortar zoom", mx - 250, my - 30, 200, 160, "—")
+    F.hot("the sheep (`MoonMortarSheep`), inside the Rabbit Mortar zoom", mx - 250 + shx, my - 30 + shy, 200, 160, "—")
     F.hot("the rabbit's mouth, inside the Rabbit Mortar zoom", mx + 100, my - 60, 120, 120, '"Sheep\'s Mouth" (CameraMove 4, 5)')
     F.note("Crater centres (index: x, y): " + ", ".join("%d: (%d, %d)" % (i, c[0], c[1]) for i, c in enumerate(CRATERS)) + ". Route 0→6 as the chart's digits 1→7; crater %d is true; 12 is the shallow mortar. A drop range of about 70 px keeps the zones apart." % TRUE_CRATER)
-    F.note("The way into \"Sheep's Mouth\" is proposed at the rabbit's head; the sheep's mouth is the moon sheep's, so it can also be the sheep once risen.")
+    F.note("The way into \"Sheep's Mouth\" is at the rabbit's head (it closes when the mouth is solved); the sheep only rises afterwards, so it cannot be the way in.")
+    F.note("In the scene: a crater's mask is a copy of this picture cut to the 180 x 110 strip below the crater's centre, so it matches the ground exactly (`crater_mask*.svg` are not used). The sheep, its card edge and the card out are drawn at 0.6 about the sheep's centre (1330, 700), inside the mortar's close-up; coming up, the sheep is cut off at the plain's edge y 752. The pestle swings about the paw (1600, 750) by 12 degrees. `moonstone.svg` of the painting is not placed: the painting gives the stone into the inventory.")
 
 
 def doll_room():
