@@ -500,7 +500,7 @@ def doll_face(s, cx, cy, k, eye, body="#e8b0c0"):
 EYE_SOLUTION = [[1, 2, 3, 4], [3, 4, 1, 2], [2, 1, 4, 3], [4, 3, 2, 1]]   # the signpost's example
 SHELF_SOLUTION = [[2, 1, 4, 3], [4, 3, 2, 1], [1, 4, 3, 2], [3, 2, 1, 4]]
 SHELF_START = [[2, 3, 1, 4], [4, 2, 3, 1], [None, 4, 2, 3], [3, 4, 1, 2]]   # None: the teddy's place
-SHELF_LOCKED = [(0, 0), (1, 3), (3, 2)]
+SHELF_LOCKED = [(0, 0), (1, 3), (3, 2), (2, 1)]
 TEDDY = (2, 0)
 
 
@@ -620,7 +620,7 @@ def hall1():
         s.rect(x, y + (r + 1) * ch - 8, w, 10, "#5a3a2a")
     s.line(x + w / 2, y - 40, x + w / 2, y + h + 50, "#1a0f0a", 6, cap="round")
     s.line(x - 40, y + h / 2, x + w + 40, y + h / 2, "#1a0f0a", 6, cap="round")
-    # the teddy's empty place (row 2, column 1): a small rug
+    # the teddy's empty place (row 2, column 0): a small rug
     s.ellipse(x + (TEDDY[1] + 0.5) * cw, y + (TEDDY[0] + 0.9) * ch, 60, 10, "#6a4a8a", op=0.6)
     for (r, c) in SHELF_LOCKED:
         s.circle(x + c * cw + 22, y + r * ch + 22, 7, GOLD[1], "#2a1c08", 1.5)
