@@ -69,7 +69,7 @@ def place(f):
     tears = f.add(CELL, kit.obj("Plush Tear Marks", at=(1300, 232), image=art("third", "plush_tear_marks.svg"),
                                 wh=(64, 40), order=8, active=False), saved=True)
     f.add(CELL, kit.obj("Plush Doll", at=(1300, 202), image=art("third", "plush_doll.svg"), wh=(100, 136), order=6))
-    f.add(CELL, kit.obj("Plush Stitches", at=(1300, 230), image=art("third", "plush_stitches.svg"), wh=(48, 20),
-                        order=7, click=(90, 60), z=1, comps=[comp("DollStitchMarks", nowPosition=PLUSH_VIEW,
-                                                                   itemString="Carving knife", tearMarks=tears)]),
+    f.add(CELL, kit.obj("Plush Stitches", at=(1300, 230), click=(90, 60), z=1, comps=[
+        comp("DollStitchMarks", nowPosition=PLUSH_VIEW, itemString="Carving knife", tearMarks=tears)], children=[
+        {"name": "Picture", "pos": [0, 0, 0], "sprite": kit.sprite(art("third", "plush_stitches.svg"), 48, 20, 7)}]),
           saved=True)

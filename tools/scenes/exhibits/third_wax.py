@@ -36,9 +36,10 @@ def place(f):
     # The swing turns about the chain's top; at rest (a quarter turn) the monocle hangs straight down.
     swing = kit.obj("Monocle Swing", at=MONOCLE_PIVOT, active=False, comps=[comp("WaxFigureMonocleRotate")], children=[
         {"name": "Monocle", "pos": [-108, 0, 1], "euler": [0, 0, -90], "click": {"size": kit.size(40, 116)},
-         "sprite": kit.sprite(art("third", "monocle_hanging.svg"), 40, 116, 7),
          "components": [comp("GetItem", sfxNumber=3, offObjects=[pic + "/Monocle Swing"],
-                             **museum_items.fields("Monocle"))]}])
+                             **museum_items.fields("Monocle"))],
+         "children": [{"name": "Picture", "pos": [0, 0, 0],
+                       "sprite": kit.sprite(art("third", "monocle_hanging.svg"), 40, 116, 7)}]}])
     swing_path = f.add(CELL, swing, saved=True)
     f.saved.append(swing_path + "/Monocle")
     f.add(CELL, kit.obj("Wax Figures", comps=[comp("WaxFigureManager", monocles=[in_eye, swing_path],
@@ -51,12 +52,15 @@ def place(f):
                 arms.append(f.add(CELL, kit.obj("Wax %d %s %s" % (n, side.upper(), pose), at=(x + dx, y),
                                                 image=art("third", "wax_%d_%s_%s.svg" % (n, side, pose)), wh=wh,
                                                 order=5, active=(i == 0)), saved=True))
-            # A little nearer than the close-ups' ways in, which keep their centres free of arms.
-            f.add(CELL, kit.obj("Wax %d %s Arm" % (n, side.upper()), at=(CLICK[side] + dx, 500), click=(140, 220), z=-0.2,
+            # Behind the close-ups' ways in (whose centres are free of arms) and behind the fallen
+            # monocle, which swings across the second figure's right arm.
+            f.add(CELL, kit.obj("Wax %d %s Arm" % (n, side.upper()), at=(CLICK[side] + dx, 500), click=(140, 220), z=1.2,
                                 comps=[comp("WaxFigure", waxFigureManager=pic + "/Wax Figures", nowPosition=VIEW,
                                             waxFigureNumber=n, leftArm=side == "l", rightArm=side == "r", arms=arms,
                                             monocleImage=in_eye)]))
     # The knife lies behind the coat's way in (z 1): from the hall a click opens the close-up first.
-    f.add(CELL, kit.obj(KNIFE, at=(1136, 534), image=art("third", "wax_knife.svg"), wh=(100, 80), order=7, click=True,
-                        z=1, active=False, comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Carving knife"))]),
-          saved=True)
+    # A click area wins over any without a picture, so the knife's picture is a child of its own.
+    f.add(CELL, kit.obj(KNIFE, at=(1136, 534), click=(100, 80), z=1, active=False,
+                        comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Carving knife"))],
+                        children=[{"name": "Picture", "pos": [0, 0, 0],
+                                   "sprite": kit.sprite(art("third", "wax_knife.svg"), 100, 80, 7)}]), saved=True)

@@ -622,8 +622,9 @@ def hall1():
     s.line(x - 40, y + h / 2, x + w + 40, y + h / 2, "#1a0f0a", 6, cap="round")
     # the teddy's empty place (row 2, column 0): a small rug
     s.ellipse(x + (TEDDY[1] + 0.5) * cw, y + (TEDDY[0] + 0.9) * ch, 60, 10, "#6a4a8a", op=0.6)
-    for (r, c) in SHELF_LOCKED:
-        s.circle(x + c * cw + 22, y + r * ch + 22, 7, GOLD[1], "#2a1c08", 1.5)
+    for (r, c) in SHELF_LOCKED:   # brass studs: these places keep their doll
+        s.circle(x + c * cw + 24, y + r * ch + 24, 11, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2)
+        s.circle(x + c * cw + 21, y + r * ch + 21, 3.5, "#fff4c8", op=0.8)
     # signboard on a stand
     s.rect(120, 470, 200, 150, "#5a4030", "#140d08", 3, rx=6)
     s.rect(134, 484, 172, 122, "#efe6cc")

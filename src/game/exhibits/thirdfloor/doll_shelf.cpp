@@ -108,6 +108,8 @@ void DollsShelfManager::awake() {
             baseY[size_t(r)][size_t(c)] = d->baseLocalY != 0 ? d->baseLocalY : d->object().localPosition().y;
             rest(r, c, baseY[size_t(r)][size_t(c)]);
         }
+    ready_ = true;
+    if (shown(at(glassLocks, 1))) SettleSolved();
 }
 
 void DollsShelfManager::rest(int r, int c, float y) {
@@ -194,7 +196,7 @@ eng::Routine DollsShelfManager::Clear() {
 // A continued game finds the glass open but the dolls where they stood at the
 // start (their order is not saved): put them in the one order that opens it.
 void DollsShelfManager::SettleSolved() {
-    if (ClearCheck()) return;
+    if (!ready_ || ClearCheck()) return;
     selR = selC = -1;
     std::vector<Doll*> loose[5];
     Grid<int> want{};

@@ -68,6 +68,7 @@ public:
 private:
     eng::Routine Clear();
     void rest(int r, int c, float y);
+    bool ready_ = false;  // set up (the opened glass may show before)
 };
 
 // On the opened glass lock: whenever it shows (a continued game included),

@@ -158,6 +158,7 @@ void HauntedDoll::LightOn() {
 eng::Routine HauntedDoll::OnKnife() {
     GameManager* gm = GameManager::instance;
     std::string before = gm->nowPosition;
+    gm->TextDel();
     gm->useItem();
     GameManager::ActiveOn(at(dolls, 1));
     GameManager::ActiveOff(at(dolls, 0));
