@@ -24,7 +24,45 @@ DOLL_Y = 4           # a doll's resting local y in its place (2 px above the pla
 TEDDY_Y = 10
 
 
+def answers(start, locked, limit=2):
+    """The arrangements of the shelf's dolls that meet the rule, up to `limit` (None: the teddy, kind 1)."""
+    kinds = [[1 if k is None else k for k in row] for row in start]
+    left = {k: 0 for k in range(1, 5)}
+    for r in range(4):
+        for c in range(4):
+            if (r, c) not in locked:
+                left[kinds[r][c]] += 1
+    grid = [[kinds[r][c] if (r, c) in locked else 0 for c in range(4)] for r in range(4)]
+    found = []
+
+    def fits(r, c, k):
+        return all(grid[r][j] != k for j in range(4) if j != c) and all(grid[i][c] != k for i in range(4) if i != r) and \
+            all(grid[i][j] != k for i in range(r // 2 * 2, r // 2 * 2 + 2) for j in range(c // 2 * 2, c // 2 * 2 + 2)
+                if (i, j) != (r, c))
+
+    def fill(at):
+        if len(found) >= limit:
+            return
+        if at == 16:
+            found.append([row[:] for row in grid])
+            return
+        r, c = divmod(at, 4)
+        if (r, c) in locked:
+            if fits(r, c, grid[r][c]):
+                fill(at + 1)
+            return
+        for k in range(1, 5):
+            if left[k] and fits(r, c, k):
+                grid[r][c], left[k] = k, left[k] - 1
+                fill(at + 1)
+                grid[r][c], left[k] = 0, left[k] + 1
+    fill(0)
+    return found
+
+
 def place(f):
+    found = answers(third_art.SHELF_START, third_art.SHELF_LOCKED)
+    assert found == [third_art.SHELF_SOLUTION], "the shelf's studs must leave exactly its one drawn answer: %s" % found
     pic = f.picture_path(CELL)
     plush_way = f.find_child(CELL, PLUSH_VIEW)
     assert plush_way is not None, "the layout lost the plush doll's way in"
