@@ -48,6 +48,9 @@ std::string shelf(bool opened = false) {
 struct Shelf {
     explicit Shelf(bool opened = false) : room(shelf(opened), {"Teddy bear", "Scissors"}) {
         room.gm->nowPosition = kView;
+        room.gm->textArr[0].text.resize(402);
+        room.gm->textArr[0].text[400] = "One place is empty.";
+        room.gm->textArr[0].text[401] = "A stud holds it.";
         manager = room.obj("Shelf")->get<game::DollsShelfManager>();
     }
     void tap(int r, int c) { room.click(slotName(r, c)); }
@@ -65,6 +68,7 @@ TEST(ExhibitThirdFloorDollShelf, OnlyTheTeddyBearInItsOwnPlaceWakesTheShelf) {
     Shelf s;
     s.tap(0, 1);
     EXPECT_EQ(s.manager->selR, -1) << "no doll moves before the teddy sits in its place";
+    EXPECT_EQ(s.room.message(), "One place is empty.");
     s.room.pickAndHold("Scissors");
     s.tap(3, 3);
     EXPECT_FALSE(s.room.shown("Slot 33/Teddy"));
@@ -87,6 +91,7 @@ TEST(ExhibitThirdFloorDollShelf, AStuddedPlaceIsNeitherPickedNorSwappedInto) {
     s.placeTeddy();
     s.tap(0, 0);
     EXPECT_EQ(s.manager->selR, -1) << "a studded doll cannot be picked";
+    EXPECT_EQ(s.room.message(), "A stud holds it.");
     s.tap(0, 1);
     EXPECT_EQ(s.manager->selR, 0);
     EXPECT_EQ(s.manager->selC, 1);

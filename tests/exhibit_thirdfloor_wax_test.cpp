@@ -33,6 +33,8 @@ std::string hall() {
 struct Hall {
     Hall() : room(hall(), {}) {
         room.gm->nowPosition = kView;
+        room.gm->textArr[0].text.resize(403);
+        room.gm->textArr[0].text[402] = "No power.";
         manager = room.obj("Figures")->get<game::WaxFigureManager>();
     }
     std::string armPath(int n, char side) { return "Fig" + std::to_string(n) + side; }
@@ -80,6 +82,7 @@ TEST(ExhibitThirdFloorWax, AnArmStepsDownOutUpOutDown) {
 TEST(ExhibitThirdFloorWax, ThePosesDropTheMonocleOnlyWithTheCordIn) {
     Hall h;
     h.pose();
+    EXPECT_EQ(h.room.message(), "No power.") << "the right poses say what is missing";
     h.room.h.seconds(3);
     EXPECT_TRUE(h.room.shown("Monocle")) << "without the cord no pose solves it";
     h.room.obj("Wire")->setActive(true);

@@ -17,6 +17,8 @@ constexpr int kPlaceSound = 5;
 constexpr int kSolvedSound = 93;
 constexpr int kCutSound = 66;
 constexpr int kStitchText = 4;
+constexpr int kEmptyPlaceText = 400;  // the dolls stay put while the teddy's place is empty
+constexpr int kStuddedText = 401;     // a brass stud holds the doll
 constexpr float kTextTime = 3;
 
 float shortestTurn(float a, float b) {
@@ -61,14 +63,20 @@ void ShelfSlot::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
     DollsShelfManager* manager = shelf();
     if (!gm || gm->nowPosition != nowPosition || !manager) return;
-    if (shown(at(manager->glassLocks, 0)) && shown(teddyBear) && !isLocked) {
+    const bool sorting = shown(at(manager->glassLocks, 0));
+    const std::string& held = gm->inventory.inventorySelectString;
+    if (sorting && shown(teddyBear) && !isLocked) {
         AudioManager::Play(kPickSound);
         manager->OnSlotClicked(row, col);
-    } else if (teddyBear && !shown(teddyBear) && teddyBearSlolt &&
-               gm->inventory.inventorySelectString == DollsShelfManager::kTeddyBear) {
+    } else if (teddyBear && !shown(teddyBear) && teddyBearSlolt && held == DollsShelfManager::kTeddyBear) {
         GameManager::ActiveOn(teddyBear);
         gm->useItem();
         AudioManager::Play(kPlaceSound);
+    } else if (sorting && !held.empty()) {
+        gm->Refuse();
+    } else if (sorting) {
+        // Say why nothing moves: the empty place, or the stud of a locked place.
+        gm->TextPrint(gm->message(shown(teddyBear) ? kStuddedText : kEmptyPlaceText), kTextTime);
     }
 }
 

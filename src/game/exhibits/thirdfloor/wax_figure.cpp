@@ -12,6 +12,7 @@ namespace game {
 
 namespace {
 constexpr int kArmSound = 5;
+constexpr int kNoPowerText = 402;
 constexpr double kClearTime = 2.5;
 constexpr float kPi = 3.14159265f;
 
@@ -29,14 +30,15 @@ void WaxFigureManager::awake() {
     waxFigureRightArmNumbers.assign(4, kWaxDown);
 }
 
-bool WaxFigureManager::ClearCheck() {
-    if (!shown(electricWire)) return false;
+bool WaxFigureManager::Posed() {
     for (WaxFigure* a : arms_) a->Sync();
     for (size_t i = 0; i < kRequired.size(); ++i)
         if (!matches(waxFigureLeftArmNumbers[i], kRequired[i][0]) || !matches(waxFigureRightArmNumbers[i], kRequired[i][1]))
             return false;
     return true;
 }
+
+bool WaxFigureManager::ClearCheck() { return shown(electricWire) && Posed(); }
 
 eng::Routine WaxFigureManager::Clear() {
     GameManager* gm = GameManager::instance;
@@ -92,7 +94,9 @@ void WaxFigure::onPointerClick(const eng::PointerEvent&) {
     if (!gm || gm->nowPosition != nowPosition || !shown(monocleImage)) return;
     ChangeArm();
     WaxFigureManager* m = manager();
-    if (m && m->ClearCheck()) startRoutine(m->Clear());
+    if (!m) return;
+    if (m->ClearCheck()) startRoutine(m->Clear());
+    else if (m->Posed()) gm->TextPrint(gm->message(kNoPowerText), 3);  // right poses, no cord yet
 }
 
 void WaxFigure::ChangeArm() {

@@ -31,7 +31,8 @@ public:
     static void declare(eng::Fields<WaxFigureManager>& f);
     void awake() override;
 
-    bool ClearCheck();
+    bool Posed();       // every arm as the photograph shows it
+    bool ClearCheck();  // posed, with the cord in
     eng::Routine Clear();  // started on the arm that solved it
 
     void join(class WaxFigure* arm) { arms_.push_back(arm); }
