@@ -11,7 +11,7 @@ import sys
 import kit
 from kit import art, comp
 
-sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum", "second"))
+sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum"))
 sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum", "third"))
 import draw_third as third_art  # noqa: E402
 
