@@ -12,34 +12,23 @@
 namespace game {
 
 namespace {
-constexpr int kPickSound = 1;
-constexpr int kPlaceSound = 5;
-constexpr int kSolvedSound = 93;
-constexpr int kCutSound = 66;
-constexpr int kStitchText = 4;
+constexpr int kShelfPickSound = 1;
+constexpr int kShelfPlaceSound = 5;
+constexpr int kShelfSolvedSound = 93;
+constexpr int kShelfCutSound = 66;
+constexpr int kShelfStitchText = 4;
 constexpr int kEmptyPlaceText = 400;  // the dolls stay put while the teddy's place is empty
 constexpr int kStuddedText = 401;     // a brass stud holds the doll
-constexpr float kTextTime = 3;
+constexpr float kShelfTextTime = 3;
 
-float shortestTurn(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d < 0) d += 360;
-    return d > 180 ? d - 360 : d;
-}
 
-Doll* firstDoll(eng::Object& o) {
+Doll* firstShelfDoll(eng::Object& o) {
     if (Doll* d = o.get<Doll>()) return d;
     for (const auto& c : o.children())
-        if (Doll* d = firstDoll(*c)) return d;
+        if (Doll* d = firstShelfDoll(*c)) return d;
     return nullptr;
 }
 
-std::string fmt2(const char* pattern, int a, int b) {
-    std::string s = pattern;
-    s.replace(s.find("{0}"), 3, std::to_string(a));
-    s.replace(s.find("{1}"), 3, std::to_string(b));
-    return s;
-}
 }  // namespace
 
 void Doll::declare(eng::Fields<Doll>& f) {
@@ -66,17 +55,17 @@ void ShelfSlot::onPointerClick(const eng::PointerEvent&) {
     const bool sorting = shown(at(manager->glassLocks, 0));
     const std::string& held = gm->inventory.inventorySelectString;
     if (sorting && shown(teddyBear) && !isLocked) {
-        AudioManager::Play(kPickSound);
+        AudioManager::Play(kShelfPickSound);
         manager->OnSlotClicked(row, col);
     } else if (teddyBear && !shown(teddyBear) && teddyBearSlolt && held == DollsShelfManager::kTeddyBear) {
         GameManager::ActiveOn(teddyBear);
         gm->useItem();
-        AudioManager::Play(kPlaceSound);
+        AudioManager::Play(kShelfPlaceSound);
     } else if (sorting && !held.empty()) {
         gm->Refuse();
     } else if (sorting) {
         // Say why nothing moves: the empty place, or the stud of a locked place.
-        gm->TextPrint(gm->message(shown(teddyBear) ? kStuddedText : kEmptyPlaceText), kTextTime);
+        gm->TextPrint(gm->message(shown(teddyBear) ? kStuddedText : kEmptyPlaceText), kShelfTextTime);
     }
 }
 
@@ -103,12 +92,12 @@ void DollsShelfManager::awake() {
         for (int c = 0; c < kN; ++c) {
             ShelfSlot* s = slots[size_t(r)][size_t(c)];
             if (!s) {
-                eng::log::warn(fmt2("slots[{0},{1}] 빈 칸입니다.", r, c));
+                eng::log::warn("slots[" + std::to_string(r) + "," + std::to_string(c) + "] 빈 칸입니다.");
                 continue;
             }
-            Doll* d = firstDoll(s->object());
+            Doll* d = firstShelfDoll(s->object());
             if (!d) {
-                eng::log::warn(fmt2("슬롯({0},{1})에 Doll이 없습니다.", r, c));
+                eng::log::warn("슬롯(" + std::to_string(r) + "," + std::to_string(c) + ")에 Doll이 없습니다.");
                 continue;
             }
             grid[size_t(r)][size_t(c)] = d;
@@ -182,7 +171,7 @@ bool DollsShelfManager::ClearCheck() const {
 
 eng::Routine DollsShelfManager::Clear() {
     GameManager* gm = GameManager::instance;
-    AudioManager::Play(kSolvedSound);
+    AudioManager::Play(kShelfSolvedSound);
     eng::Object* closed = at(glassLocks, 0);
     eng::Object* open = at(glassLocks, 1);
     if (closed && open && gm) {
@@ -194,7 +183,7 @@ eng::Routine DollsShelfManager::Clear() {
         GameManager::ActiveOn(open);
         GameManager::ActiveOff(closed);
         startRoutine(gm->Move(open, p1.x - p0.x, p1.y - p0.y, moveTime));
-        startRoutine(gm->Rotate(open, 0, 0, shortestTurn(a0, a1), moveTime));
+        startRoutine(gm->Rotate(open, 0, 0, eng::shortestTurnDegrees(a0, a1), moveTime));
         co_await eng::wait(moveTime);
         GameManager::ColliderOn(open);
     }
@@ -269,12 +258,12 @@ void DollStitchMarks::onPointerClick(const eng::PointerEvent&) {
     if (!gm || gm->nowPosition != nowPosition) return;
     if (!itemString.empty() && gm->inventory.inventorySelectString == itemString) {
         gm->useItem_Deselect();
-        AudioManager::Play(kCutSound);
+        AudioManager::Play(kShelfCutSound);
         GameManager::ActiveOn(tearMarks);
         GameManager::ActiveOff(&object());
         return;
     }
-    gm->TextPrint(gm->message(kStitchText), kTextTime);
+    gm->TextPrint(gm->message(kShelfStitchText), kShelfTextTime);
 }
 
 }  // namespace game

@@ -11,16 +11,10 @@
 namespace game {
 
 namespace {
-constexpr int kPlaceSound = 5;
-constexpr float kZoomFade = 0.15f;
-constexpr float kTextTime = 3;
+constexpr int kDollPlaceSound = 5;
+constexpr float kDollZoomFade = 0.15f;
+constexpr float kDollTextTime = 3;
 
-// The signed smallest turn from a to b, in degrees.
-float shortestTurn(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d < 0) d += 360;
-    return d > 180 ? d - 360 : d;
-}
 }  // namespace
 
 void HauntedDollJewel::declare(eng::Fields<HauntedDollJewel>& f) {
@@ -40,7 +34,7 @@ void HauntedDollJewel::onPointerClick(const eng::PointerEvent&) {
     for (size_t i = 0; i < itemStrings.size(); ++i) {
         if (itemStrings[i] != held) continue;
         gm->useItem();
-        AudioManager::Play(kPlaceSound);
+        AudioManager::Play(kDollPlaceSound);
         GameManager::ActiveOn(at(jewels, static_cast<long long>(i)));
         HauntedDollJewelManager* m = manager ? manager->get<HauntedDollJewelManager>() : nullptr;
         if (m && m->ClearCheck()) startRoutine(m->Clear());
@@ -69,7 +63,7 @@ eng::Routine HauntedDollJewelManager::Clear() {
     GameManager* gm = GameManager::instance;
     gm->ScreenArrowNone();
     co_await eng::wait(1);
-    co_await eng::waitFor(startRoutine(gm->FadeIn(kZoomFade)));
+    co_await eng::waitFor(startRoutine(gm->FadeIn(kDollZoomFade)));
     GameManager::ActiveOff(caseFrontGlassText);
     // The sockets' close-up is left without Back: its way in answers again in the room.
     GameManager::ColliderOn(at(zooms, 0));
@@ -79,7 +73,7 @@ eng::Routine HauntedDollJewelManager::Clear() {
     if (CameraZoom* z = dollWay ? dollWay->get<CameraZoom>() : nullptr) z->Zoom();
     gm->nowPosition = kDollView;
     gm->ScreenArrowNone();
-    startRoutine(gm->FadeOut(kZoomFade));
+    startRoutine(gm->FadeOut(kDollZoomFade));
     co_await eng::wait(1.15);
     AudioManager::PlayIfSet(caseFrontGlassSfxNumber);
     eng::Object* closed = at(caseFrontGlass, 0);
@@ -94,7 +88,7 @@ eng::Routine HauntedDollJewelManager::Clear() {
         GameManager::ActiveOn(open);
         GameManager::ActiveOff(closed);
         startRoutine(gm->Move(open, p1.x - p0.x, p1.y - p0.y, caseFrontGlassMoveTime));
-        startRoutine(gm->Rotate(open, 0, 0, shortestTurn(a0, a1), caseFrontGlassMoveTime));
+        startRoutine(gm->Rotate(open, 0, 0, eng::shortestTurnDegrees(a0, a1), caseFrontGlassMoveTime));
     }
     co_await eng::wait(caseFrontGlassMoveTime + 0.25);
     gm->ScreenArrowBottom();
@@ -134,7 +128,7 @@ void HauntedDoll::onPointerClick(const eng::PointerEvent&) {
         startRoutine(OnKnife());
         return;
     }
-    gm->TextPrint(failText.at(gm->languageNumber), kTextTime);
+    gm->TextPrint(failText.at(gm->languageNumber), kDollTextTime);
 }
 
 void HauntedDoll::LightOff() {
@@ -163,7 +157,7 @@ eng::Routine HauntedDoll::OnKnife() {
     GameManager::ActiveOn(at(dolls, 1));
     GameManager::ActiveOff(at(dolls, 0));
     for (eng::Object* icon : screenshotIcons) GameManager::ColliderOff(icon);
-    AudioManager::Play(kPlaceSound);
+    AudioManager::Play(kDollPlaceSound);
     gm->ScreenArrowNone();
     // Nothing bound to the view answers during the scene (the doll's own click included).
     gm->nowPosition = kSceneView;

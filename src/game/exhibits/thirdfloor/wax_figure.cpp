@@ -14,10 +14,10 @@ namespace {
 constexpr int kArmSound = 5;
 constexpr int kNoPowerText = 402;
 constexpr double kClearTime = 2.5;
-constexpr float kPi = 3.14159265f;
+constexpr float kWaxPi = 3.14159265f;
 
-bool out(int pose) { return pose == kWaxOutRising || pose == kWaxOutFalling; }
-bool matches(int pose, int required) { return out(required) ? out(pose) : pose == required; }
+bool armOut(int pose) { return pose == kWaxOutRising || pose == kWaxOutFalling; }
+bool poseMatches(int pose, int required) { return armOut(required) ? armOut(pose) : pose == required; }
 }  // namespace
 
 void WaxFigureManager::declare(eng::Fields<WaxFigureManager>& f) {
@@ -33,7 +33,7 @@ void WaxFigureManager::awake() {
 bool WaxFigureManager::Posed() {
     for (WaxFigure* a : arms_) a->Sync();
     for (size_t i = 0; i < kRequired.size(); ++i)
-        if (!matches(waxFigureLeftArmNumbers[i], kRequired[i][0]) || !matches(waxFigureRightArmNumbers[i], kRequired[i][1]))
+        if (!poseMatches(waxFigureLeftArmNumbers[i], kRequired[i][0]) || !poseMatches(waxFigureRightArmNumbers[i], kRequired[i][1]))
             return false;
     return true;
 }
@@ -145,7 +145,7 @@ void WaxFigureMonocleRotate::setZ(float z) {
 }
 
 float WaxFigureMonocleRotate::swingAngle(float tau) const {
-    float k = -std::log(std::clamp(reboundRatio, 0.0001f, 0.9999f)) / kPi;
+    float k = -std::log(std::clamp(reboundRatio, 0.0001f, 0.9999f)) / kWaxPi;
     return baseZ + std::sin(tau) * std::max(firstOvershootDeg * std::exp(-k * tau), minAmplitude);
 }
 
