@@ -74,7 +74,7 @@ TEST(ExhibitThirdFloorGhosts, TheLastGhostJumpsThenTheDoorOpensForGood) {
 }
 
 TEST(ExhibitThirdFloorGhosts, ARockingGhostEndsEachPairOfSwingsWhereItBegan) {
-    std::string wave = R"(,{"name": "G", "euler": [0, 0, 3], "components": [{"type": "GhostWave", "ghost": "G", "z": 6, "time": 0.7}]})";
+    std::string wave = R"(,{"name": "G", "euler": [0, 0, 3], "sprite": {"size": [100, 100]}, "components": [{"type": "GhostWave", "ghost": "G", "z": 6, "time": 0.7}]})";
     fftest::Room room(wave, {});
     eng::Object* g = room.obj("G");
     auto zOf = [g] {
@@ -100,6 +100,12 @@ TEST(ExhibitThirdFloorGhosts, ARockingGhostEndsEachPairOfSwingsWhereItBegan) {
     }
     EXPECT_NEAR(lo, -3, 1e-3) << "no drift after several pairs";
     EXPECT_NEAR(hi, 3, 1e-3);
+    // Off screen it holds still, so nothing is drawn for it.
+    room.obj("Main Camera")->setLocalPosition({8000, 0, -10});
+    room.h.step();
+    float held = zOf();
+    room.h.seconds(1);
+    EXPECT_FLOAT_EQ(zOf(), held);
     EXPECT_FLOAT_EQ(game::GhostWave::progress(0), 0);
     EXPECT_FLOAT_EQ(game::GhostWave::progress(1), 1);
 }

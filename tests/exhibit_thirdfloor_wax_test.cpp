@@ -118,7 +118,7 @@ TEST(ExhibitThirdFloorWax, AContinuedGameRemembersThePosesItShows) {
 }
 
 TEST(ExhibitThirdFloorWax, TheMonocleFallsAQuarterTurnAndSwingsDownToItsLeastSwing) {
-    std::string mono = R"(,{"name": "Swing", "active": false, "components": [{"type": "WaxFigureMonocleRotate"}]})";
+    std::string mono = R"(,{"name": "Swing", "active": false, "sprite": {"size": [100, 100]}, "components": [{"type": "WaxFigureMonocleRotate"}]})";
     fftest::Room room(mono, {});
     eng::Object* o = room.obj("Swing");
     o->setLocalEuler({0, 0, 30});

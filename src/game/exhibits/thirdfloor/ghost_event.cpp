@@ -94,6 +94,8 @@ void GhostWave::declare(eng::Fields<GhostWave>& f) {
     f.add("time", &GhostWave::time);
 }
 
+void GhostWave::awake() { watchVisibility(); }
+
 void GhostWave::start() {
     if (ghost) startRoutine(Wave());
 }
@@ -117,6 +119,7 @@ eng::Routine GhostWave::Rotate_SmoothShake(float dz) {
     float elapsed = 0, turned = 0;
     while (elapsed < swing) {
         co_await eng::nextFrame();
+        if (!onScreen_) continue;  // its time stands still with it
         elapsed = std::min(elapsed + scene().time().deltaTime, swing);
         float c = progress(elapsed / swing);
         eng::Vec3 e = ghost->localEuler();

@@ -45,14 +45,18 @@ private:
     eng::AudioClip* clip_ = nullptr;
 };
 
-// Rocks `ghost` by ±z about where it stood, one swing each `time`, for ever.
+// Rocks `ghost` by ±z about where it stood, one swing each `time`, for ever;
+// it holds still while its object is off screen, so nothing is drawn for it.
 class GhostWave : public eng::Component {
 public:
     eng::Object* ghost = nullptr;
     float z = 5, time = 1.5f;
 
     static void declare(eng::Fields<GhostWave>& f);
+    void awake() override;
     void start() override;
+    void onBecameVisible() override { onScreen_ = true; }
+    void onBecameInvisible() override { onScreen_ = false; }
 
     // The swing's progress at t in 0..1: starts like t², ends like √t.
     static float progress(float t);
@@ -60,6 +64,7 @@ public:
 private:
     eng::Routine Wave();
     eng::Routine Rotate_SmoothShake(float dz);
+    bool onScreen_ = false;
 };
 
 }  // namespace game

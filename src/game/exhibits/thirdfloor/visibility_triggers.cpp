@@ -57,8 +57,11 @@ eng::Routine WindowGhost::Act() {
     for (int step = 0; step < 3; ++step) {
         if (step == 2) {
             if (AudioManager::instance) AudioManager::instance->BGMPlay(1);
-            gm->nowPosition.clear();
-            gm->ScreenArrowMiddle();
+            // The view is handed back only if nothing else took it meanwhile.
+            if (gm->nowPosition == kGhostView) {
+                gm->nowPosition.clear();
+                gm->ScreenArrowMiddle();
+            }
         }
         startRoutine(gm->Move_SmoothStep(self, 0, upMoveY / 3, upMoveTime));
         co_await eng::wait(step == 2 ? upMoveTime : upMoveTime + upMoveDelayTime);

@@ -137,6 +137,8 @@ void WaxFigureMonocleRotate::declare(eng::Fields<WaxFigureMonocleRotate>& f) {
     f.add("minAmplitude", &WaxFigureMonocleRotate::minAmplitude);
 }
 
+void WaxFigureMonocleRotate::awake() { watchVisibility(); }
+
 void WaxFigureMonocleRotate::start() { startRoutine(Swing()); }
 
 void WaxFigureMonocleRotate::setZ(float z) {
@@ -151,16 +153,17 @@ float WaxFigureMonocleRotate::swingAngle(float tau) const {
 
 eng::Routine WaxFigureMonocleRotate::Swing() {
     if (resetToZeroOnEnable) setZ(0);
-    if (fallTime > 0) {
-        for (float t = 0; t < fallTime; t += scene().time().deltaTime) {
-            float u = t / fallTime;
-            setZ(baseZ * std::min(1.0f, u * u));
-            co_await eng::nextFrame();
-        }
+    float t = 0;
+    while (t < fallTime) {
+        float u = t / fallTime;
+        setZ(baseZ * std::min(1.0f, u * u));
+        co_await eng::nextFrame();
+        if (onScreen_) t += scene().time().deltaTime;
     }
-    for (float tau = 0;; tau += scene().time().deltaTime * swingSpeed) {
+    for (float tau = 0;;) {
         setZ(swingAngle(tau));
         co_await eng::nextFrame();
+        if (onScreen_) tau += scene().time().deltaTime * swingSpeed;
     }
 }
 

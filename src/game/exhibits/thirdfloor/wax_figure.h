@@ -82,7 +82,11 @@ public:
     float baseZ = 90, firstOvershootDeg = 60, reboundRatio = 0.75f, swingSpeed = 1.6f, minAmplitude = 4;
 
     static void declare(eng::Fields<WaxFigureMonocleRotate>& f);
+    void awake() override;
     void start() override;
+    // Off screen it holds still (nothing is drawn for it) and goes on where it was.
+    void onBecameVisible() override { onScreen_ = true; }
+    void onBecameInvisible() override { onScreen_ = false; }
 
     // The angle `tau` into the swing (tau grows by frame time × swingSpeed).
     float swingAngle(float tau) const;
@@ -90,6 +94,7 @@ public:
 private:
     eng::Routine Swing();
     void setZ(float z);
+    bool onScreen_ = false;
 };
 
 }  // namespace game
