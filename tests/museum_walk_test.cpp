@@ -66,6 +66,7 @@ protected:
         gm->ScreenArrowMiddle();
         runner->step(2);
         if (gm->nowPosition == "Pigeon Fly") runner->waitSeconds(2);  // a first-floor pigeon flies off first
+        if (gm->nowPosition == "Ghost") runner->waitSeconds(5);       // the third floor's window ghost drops first
     }
     void expectCell(int col, int row, const std::string& what) {
         EXPECT_NEAR(camera().x, 3840.f * col, 1) << what;

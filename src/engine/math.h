@@ -39,6 +39,12 @@ inline float normalizeDegrees(float deg) {
     return r;
 }
 
+// The signed smallest turn from one angle to another, in (-180, 180].
+inline float shortestTurnDegrees(float from, float to) {
+    float d = normalizeDegrees(to - from);
+    return d > 180.0f ? d - 360.0f : d;
+}
+
 // 2D affine transform: [a c tx; b d ty].
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -25,6 +25,7 @@ void registerFeedbackComponents(eng::ComponentRegistry& r);
 void registerShadowAndLilyComponents(eng::ComponentRegistry& r);
 void registerFishAshtrayComponents(eng::ComponentRegistry& r);
 void registerThirdFloorMoonComponents(eng::ComponentRegistry& r);
+void registerThirdFloorShelfWaxGhostComponents(eng::ComponentRegistry& r);
 
 bool registerComponents() {
     static int result = -1;
@@ -52,6 +53,7 @@ bool registerComponents() {
     registerShadowAndLilyComponents(r);
     registerFishAshtrayComponents(r);
     registerThirdFloorMoonComponents(r);
+    registerThirdFloorShelfWaxGhostComponents(r);
     registerDemoComponents(r);
     for (size_t i = before; i < r.duplicates().size(); ++i)
         eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");

@@ -66,7 +66,8 @@ def slot0():
 
     def wghost(s):
         ghost(s, 380, 300, 0.9, 0.9)
-    F.sprite("window_ghost", wghost, (310, 210, 140, 160), "`WindowGhost`: a ghost that drops past the window (its move is the trigger's; draw it behind the window bars if possible)", shown=False)
+    F.sprite("window_ghost", wghost, (310, 210, 140, 160), "`WindowGhost`: a ghost at the top of the window that drops past the glass the first time this view is really on screen, bounces, and rises out of sight", shown=True)
+    F.note("In the scene: `Third Floor/Slot 0/Picture/Window Ghost` (saved; hidden when its scare has played, so it never plays twice) and `Ghost 0` (`GhostEvent` + `GhostWave`, saved).")
 
 
 # --------------------------------------------------------------- slot 1
@@ -196,6 +197,7 @@ def slot2():
         s.ellipse(850, 380, 20, 26, "#ff2a1a", op=0.8); s.ellipse(1070, 380, 20, 26, "#ff2a1a", op=0.8)
     F.sprite("ghost_jump", jump, (560, 40, 800, 1040), "the last ghost jumping at the player (behind the red flash)", shown=False)
     F.hot("last ghost (`GhostLastEvent`)", 1050, 470, 140, 170, "jump scare, then door_open")
+    F.note("In the scene: the ways in `Do Not Enter` and `Haunted Doll Room` wear door_closed and door_open as their child `Door`, so a door and its click area go together; the last ghost is `Last Ghost` (the click area, `GhostLastEvent`) with its picture `Last Ghost/Rest`, and `Ghost Jump`; all saved. The dark form is `Third Floor/Slot 2/Picture/Door Dark` (saved, hidden): shown, it lies over both ways in and takes their clicks; the museum's dark state shows it and needs to hide nothing.")
 
 
 # --------------------------------------------------------------- slot 3
@@ -500,7 +502,7 @@ def doll_face(s, cx, cy, k, eye, body="#e8b0c0"):
 EYE_SOLUTION = [[1, 2, 3, 4], [3, 4, 1, 2], [2, 1, 4, 3], [4, 3, 2, 1]]   # the signpost's example
 SHELF_SOLUTION = [[2, 1, 4, 3], [4, 3, 2, 1], [1, 4, 3, 2], [3, 2, 1, 4]]
 SHELF_START = [[2, 3, 1, 4], [4, 2, 3, 1], [None, 4, 2, 3], [3, 4, 1, 2]]   # None: the teddy's place
-SHELF_LOCKED = [(0, 0), (1, 3), (3, 2)]
+SHELF_LOCKED = [(0, 0), (1, 3), (3, 2), (2, 1)]
 TEDDY = (2, 0)
 
 
@@ -621,10 +623,11 @@ def hall1():
         s.rect(x, y + (r + 1) * ch - 8, w, 10, "#5a3a2a")
     s.line(x + w / 2, y - 40, x + w / 2, y + h + 50, "#1a0f0a", 6, cap="round")
     s.line(x - 40, y + h / 2, x + w + 40, y + h / 2, "#1a0f0a", 6, cap="round")
-    # the teddy's empty place (row 2, column 1): a small rug
+    # the teddy's empty place (row 2, column 0): a small rug
     s.ellipse(x + (TEDDY[1] + 0.5) * cw, y + (TEDDY[0] + 0.9) * ch, 60, 10, "#6a4a8a", op=0.6)
-    for (r, c) in SHELF_LOCKED:
-        s.circle(x + c * cw + 22, y + r * ch + 22, 7, GOLD[1], "#2a1c08", 1.5)
+    for (r, c) in SHELF_LOCKED:   # brass studs: these places keep their doll
+        s.circle(x + c * cw + 24, y + r * ch + 24, 11, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2)
+        s.circle(x + c * cw + 21, y + r * ch + 21, 3.5, "#fff4c8", op=0.8)
     # signboard on a stand
     s.rect(120, 470, 200, 150, "#5a4030", "#140d08", 3, rx=6)
     s.rect(134, 484, 172, 122, "#efe6cc")
@@ -698,7 +701,8 @@ def hall1():
     F.zoom("Unique Plush Doll", px, py, 120, 150, "the plush doll (F3[12], the `doolZoom`, shown after the shelf is solved)", scale=4)
     F.note("Tear-mark digits drawn: %s — the laptop's `answer`." % TEAR_DIGITS)
     F.note("Eye types: 1 dot eyes (red dress), 2 cross-stitched eyes (blue), 3 ring eyes (green), 4 sleeping eyes (yellow). Signpost example: %s." % EYE_SOLUTION)
-    F.note("Proposed shelf: solution %s; start %s (None = the teddy's empty place at row 2, column 0); locked slots %s (marked by brass studs). The exhibit issue must check that the givens leave one solution." % (SHELF_SOLUTION, SHELF_START, SHELF_LOCKED))
+    F.note("Shelf: answer %s; start %s (None = the teddy's empty place at row 2, column 0, kind 1); studded (locked) places %s. The studs leave exactly this one answer (the scene generator checks it)." % (SHELF_SOLUTION, SHELF_START, SHELF_LOCKED))
+    F.note("In the scene: `Third Floor/Hall 1/Picture/Shelf Slot RC` (`ShelfSlot`, its doll a child `Doll`, the teddy `Shelf Slot 20/Teddy Bear`), `Shelf Glass` / `Shelf Glass Open` (saved), the gated way `Unique Plush Doll`, `Plush Stitches` and `Plush Tear Marks` (saved). A continued game with the glass open puts the dolls in the answer.")
 
 
 def wax_figure(s, cx, foot, k, coat, hair):
@@ -790,6 +794,7 @@ def hall2():
         s.rect(1140, 502, 40, 16, "#3a2418", "#120a06", 2, rx=5, transform="rotate(-34 1160 510)")
     F.sprite("wax_knife", knife, (1086, 494, 100, 80), "`waxFigureKnife`: a carving knife stuck in the third figure's coat; pick-up Carving knife", shown=False)
     F.note("Required poses (left arm, right arm) per figure, left to right: %s; drawn the same way on the photo." % WAX_POSES)
+    F.note("In the scene: `Third Floor/Hall 2/Picture/Wax N S pose` (N 0–3, S L or R, pose down, ext, up; saved), the click areas `Wax N S Arm` (behind the close-ups' ways in), `Cord` and `Floor Socket` (saved), `Monocle In Eye`, `Monocle Swing` (the pendulum, turning about the chain's top) with its pick-up `Monocle Swing/Monocle`, and `Wax Knife` (the carving knife in the coat, shown by the haunted doll; saved).")
 
 
 def night_sky():
@@ -1034,6 +1039,8 @@ def doll_room():
     for k in range(3):
         F.sprite("footprint_%d" % k, lambda s, k=k: prints(s, k), (970 + k * 150, 880 - k * 40, 110, 110), "`footprints[%d]`: small bloody footprints leading to the elevator" % k, shown=False)
     F.sprite("case_plaque", lambda s: glyph_plate(s, 840, 930, 140, 26, n=1, seed=22, bg="#2a1c1c"), (768, 915, 144, 30), "`caseFrontGlassText`: the plaque on the glass, hidden when the case opens")
+    F.note("Saved objects other exhibits read (paths under `Third Floor/`): the doll's scene is done when `Haunted Doll Room/Picture/Doll` (the doll at rest) is hidden and `Haunted Doll Room/Picture/Footprint 0`..`2` are shown; the owl in the throat is `Sheep's Mouth/Picture/Sheep Mouth Hint`; the carving knife in the coat is `Hall 2/Picture/Wax Knife`. All are shown or hidden only by the scene, and kept in the save slot.")
+    F.note("In the scene: `Jewel 0`..`2` (saved) over the click areas `Socket 0`..`2` (`HauntedDollJewel`, behind the close-up's way in), `Jewel Sockets` (`HauntedDollJewelManager`), `Case Glass` / `Case Glass Open` / `Case Plaque` (saved), `Doll`, `Doll Scene` (with the pupils `Pupils` and `Pupils After` as children, so they never outlive it) and `Doll Changed` (saved), and the doll's click area `Doll Click` (`HauntedDoll`).")
 
 
 def main():

@@ -1,7 +1,6 @@
 #include "game/core/audio_manager.h"
 #include "game/exhibits/firstfloor/fly_pigeon.h"
 
-#include "engine/scene.h"
 #include "game/core/game_manager.h"
 #include "game/exhibits/firstfloor/exhibit_steps.h"
 
@@ -11,37 +10,6 @@ namespace {
 constexpr int kFlyAcrossSound = 42;
 constexpr double kAfterLanding = 0.5;
 }  // namespace
-
-void FlyPigeon::awake() { watchVisibility(); }
-
-void FlyPigeon::start() { mainCam_ = scene().mainCamera(); }
-
-// Drawn by some camera: wait until the main camera itself shows it.
-void FlyPigeon::onBecameVisible() {
-    if (mainVisible_ || waitRoutine_ != 0) return;
-    eng::RoutineId id = startRoutine(WaitUntilMainCameraSees());
-    if (scene().routines().alive(id)) waitRoutine_ = id;  // it may have ended in its first step
-}
-
-void FlyPigeon::onBecameInvisible() {
-    if (waitRoutine_ == 0) return;
-    stopRoutine(waitRoutine_);
-    waitRoutine_ = 0;
-}
-
-bool FlyPigeon::mainCameraSees() {
-    if (!mainCam_) mainCam_ = scene().mainCamera();  // woken before the scene named its camera
-    return mainCam_ && mainCam_->sees(object());
-}
-
-eng::Routine FlyPigeon::WaitUntilMainCameraSees() {
-    while (!mainCameraSees()) co_await eng::nextFrame();
-    if (!mainVisible_) {
-        mainVisible_ = true;
-        startRoutine(PigeonFly());
-    }
-    waitRoutine_ = 0;
-}
 
 eng::Routine FlyPigeon::PigeonFly() {
     GameManager* gm = GameManager::instance;

@@ -4,27 +4,20 @@
 #pragma once
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/math.h"
+#include "game/interaction/start/visibility_trigger.h"
 
 namespace game {
 
-class FlyPigeon : public eng::Component {
+class FlyPigeon : public VisibilityTrigger {
 public:
     static constexpr const char* kFlyingView = "Pigeon Fly";  // no click answers to it
 
     eng::Vec2 targetPos{};  // where the pigeon flies to (local)
     float flyTime = 1;
 
-    void awake() override;
-    void start() override;
-    void onBecameVisible() override;
-    void onBecameInvisible() override;
-
-    bool mainVisible() const { return mainVisible_; }
-    bool waiting() const { return waitRoutine_ != 0; }
+    bool mainVisible() const { return done(); }
 
 protected:
     template <class T>
@@ -35,13 +28,8 @@ protected:
     virtual void landed() = 0;  // what the pigeon leaves shown
 
 private:
-    eng::Routine WaitUntilMainCameraSees();
+    eng::Routine Act() override { return PigeonFly(); }
     eng::Routine PigeonFly();
-    bool mainCameraSees();
-
-    eng::Camera* mainCam_ = nullptr;
-    bool mainVisible_ = false;
-    eng::RoutineId waitRoutine_ = 0;
 };
 
 class FlyPigeon1 : public FlyPigeon {

@@ -1,0 +1,131 @@
+#include "game/exhibits/thirdfloor/ghost_event.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/object_lists.h"
+#include "game/exhibits/firstfloor/exhibit_steps.h"
+
+namespace game {
+
+namespace {
+constexpr float kVanishTime = 1;
+constexpr int kDoorSound = 13;
+constexpr float kFlashAlpha = 0.5f;
+}  // namespace
+
+void GhostEvent::declare(eng::Fields<GhostEvent>& f) {
+    f.add("nextGhost", &GhostEvent::nextGhost, eng::FieldTag::Switched);
+    f.add("ghostSfx", &GhostEvent::ghostSfx, eng::FieldTag::Clip);
+    f.add("offObject", &GhostEvent::offObject, eng::FieldTag::Switched);
+}
+
+void GhostEvent::awake() { clip_ = firstfloor::loadClip(ghostSfx); }
+
+void GhostEvent::onPointerClick(const eng::PointerEvent&) {
+    if (!object().clickEnabled() || !GameManager::instance) return;
+    startRoutine(Vanish());
+}
+
+eng::Routine GhostEvent::Vanish() {
+    GameManager* gm = GameManager::instance;
+    GameManager::ColliderOff(&object());
+    GameManager::ActiveOn(nextGhost);
+    firstfloor::playClip(clip_);
+    co_await eng::waitFor(startRoutine(gm->ObjectFadeOut(&object(), kVanishTime)));
+    GameManager::ColliderOn(&object());
+    GameManager::ActiveOff(offObject);
+}
+
+void GhostLastEvent::declare(eng::Fields<GhostLastEvent>& f) {
+    f.add("ghost", &GhostLastEvent::ghost, eng::FieldTag::Switched);
+    f.add("hitSfx", &GhostLastEvent::hitSfx, eng::FieldTag::Clip);
+    f.add("horrorTime", &GhostLastEvent::horrorTime);
+    f.add("delayTime", &GhostLastEvent::delayTime);
+    f.add("doors", &GhostLastEvent::doors, eng::FieldTag::Switched);
+}
+
+void GhostLastEvent::awake() { clip_ = firstfloor::loadClip(hitSfx); }
+
+void GhostLastEvent::onPointerClick(const eng::PointerEvent&) {
+    if (!object().clickEnabled() || !GameManager::instance) return;
+    startRoutine(Jump());
+}
+
+eng::Routine GhostLastEvent::Jump() {
+    GameManager* gm = GameManager::instance;
+    GameManager::ColliderOff(&object());
+    GameManager::ColliderOff(at(doors, 0));
+    gm->ScreenArrowNone();
+    // No view-bound click answers while the ghost jumps (the player may be in a close-up of this view).
+    std::string before = gm->nowPosition;
+    gm->nowPosition = kJumpView;
+    if (gm->redFade && gm->redFade->sprite()) {
+        gm->redFade->sprite()->setColor({1, 1, 1, kFlashAlpha});
+        GameManager::ActiveOn(gm->redFade);
+    }
+    GameManager::ActiveOn(at(ghost, 1));
+    GameManager::ActiveOff(at(ghost, 0));
+    firstfloor::playClip(clip_);
+    co_await eng::wait(horrorTime);
+    if (gm->redFade && gm->redFade->sprite()) {
+        GameManager::ActiveOff(gm->redFade);
+        gm->redFade->sprite()->setColor({1, 1, 1, 0});
+    }
+    if (AudioManager::instance) AudioManager::instance->StopAllSFX();
+    GameManager::ActiveOff(at(ghost, 1));
+    co_await eng::wait(delayTime);
+    gm->nowPosition = before;
+    gm->ScreenArrowMiddle();
+    AudioManager::Play(kDoorSound);
+    GameManager::ActiveOff(at(doors, 0));
+    GameManager::ActiveOn(at(doors, 1));
+    GameManager::ColliderOn(at(doors, 0));
+    GameManager::ColliderOn(&object());
+    GameManager::ActiveOff(&object());
+}
+
+void GhostWave::declare(eng::Fields<GhostWave>& f) {
+    f.add("ghost", &GhostWave::ghost);
+    f.add("z", &GhostWave::z);
+    f.add("time", &GhostWave::time);
+}
+
+void GhostWave::awake() { watchVisibility(); }
+
+void GhostWave::start() {
+    if (ghost) startRoutine(Wave());
+}
+
+float GhostWave::progress(float t) {
+    float c = (1 - t) * t * t + t * std::sqrt(std::max(t, 0.0f));
+    return std::clamp(c, 0.0f, 1.0f);
+}
+
+eng::Routine GhostWave::Wave() {
+    for (;;) {
+        co_await eng::waitFor(startRoutine(Rotate_SmoothShake(-z)));
+        co_await eng::waitFor(startRoutine(Rotate_SmoothShake(z)));
+    }
+}
+
+// A relative turn of dz over `time`, ending exactly dz from where it began.
+eng::Routine GhostWave::Rotate_SmoothShake(float dz) {
+    // A zero swing time would spin without yielding a frame.
+    const float swing = std::max(time, 1e-3f);
+    float elapsed = 0, turned = 0;
+    while (elapsed < swing) {
+        co_await eng::nextFrame();
+        if (!onScreen_) continue;  // its time stands still with it
+        elapsed = std::min(elapsed + scene().time().deltaTime, swing);
+        float c = progress(elapsed / swing);
+        eng::Vec3 e = ghost->localEuler();
+        ghost->setLocalEuler({e.x, e.y, e.z + dz * (c - turned)});
+        turned = c;
+    }
+}
+
+}  // namespace game

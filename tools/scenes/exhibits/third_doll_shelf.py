@@ -1,0 +1,113 @@
+"""The doll sorting shelf of "3rd Exhibition Hall 1". The Teddy bear goes
+into the empty place (row 2, column 0; it counts as eye kind 1); then two
+dolls swap at a time. Brass studs mark the places that keep their doll. When
+every row, column and corner square holds each eye kind once, the glass
+lock opens and the plush doll on top can be looked at ("Unique Plush
+Doll"); the Carving knife cuts its seam open on the tear marks (2719).
+The grid, the start and the studs are the art's own (draw_third.py)."""
+import os
+import sys
+
+import kit
+from kit import art, comp
+
+sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum"))
+sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum", "third"))
+import draw_third as third_art  # noqa: E402
+
+FLOOR = "third"
+CELL = "Hall 1"
+VIEW = "Doll Sorting Shelf"
+PLUSH_VIEW = "Unique Plush Doll"
+LIFT = 30            # world units a picked doll rises
+DOLL_Y = 4           # a doll's resting local y in its place (2 px above the place's centre)
+TEDDY_Y = 10
+
+
+def answers(start, locked, limit=2):
+    """The arrangements of the shelf's dolls that meet the rule, up to `limit` (None: the teddy, kind 1)."""
+    kinds = [[1 if k is None else k for k in row] for row in start]
+    left = {k: 0 for k in range(1, 5)}
+    for r in range(4):
+        for c in range(4):
+            if (r, c) not in locked:
+                left[kinds[r][c]] += 1
+    grid = [[kinds[r][c] if (r, c) in locked else 0 for c in range(4)] for r in range(4)]
+    found = []
+
+    def fits(r, c, k):
+        return all(grid[r][j] != k for j in range(4) if j != c) and all(grid[i][c] != k for i in range(4) if i != r) and \
+            all(grid[i][j] != k for i in range(r // 2 * 2, r // 2 * 2 + 2) for j in range(c // 2 * 2, c // 2 * 2 + 2)
+                if (i, j) != (r, c))
+
+    def fill(at):
+        if len(found) >= limit:
+            return
+        if at == 16:
+            found.append([row[:] for row in grid])
+            return
+        r, c = divmod(at, 4)
+        if (r, c) in locked:
+            if fits(r, c, grid[r][c]):
+                fill(at + 1)
+            return
+        for k in range(1, 5):
+            if left[k] and fits(r, c, k):
+                grid[r][c], left[k] = k, left[k] - 1
+                fill(at + 1)
+                grid[r][c], left[k] = 0, left[k] + 1
+    fill(0)
+    return found
+
+
+def place(f):
+    found = answers(third_art.SHELF_START, third_art.SHELF_LOCKED)
+    assert found == [third_art.SHELF_SOLUTION], "the shelf's studs must leave exactly its one drawn answer: %s" % found
+    pic = f.picture_path(CELL)
+    plush_way = f.find_child(CELL, PLUSH_VIEW)
+    assert plush_way is not None, "the layout lost the plush doll's way in"
+    x, y, w, h = third_art.SHELF
+    cw, ch = w / 4.0, h / 4.0
+    teddy = None
+    slots = []
+    for r in range(4):
+        for c in range(4):
+            name = "Shelf Slot %d%d" % (r, c)
+            kind = third_art.SHELF_START[r][c]
+            if kind is None:
+                doll = {"name": "Teddy Bear", "active": False, "pos": [0, TEDDY_Y, 0],
+                        "sprite": kit.sprite(art("third", "teddy_bear.svg"), 92, 130, 5),
+                        "components": [comp("Doll", eyeType=1, baseLocalY=TEDDY_Y)]}
+                teddy = "%s/%s/Teddy Bear" % (pic, name)
+            else:
+                doll = {"name": "Doll", "pos": [0, DOLL_Y, 0],
+                        "sprite": kit.sprite(art("third", "shelf_doll_%d%d.svg" % (r, c)), 104, 124, 5),
+                        "components": [comp("Doll", eyeType=kind, baseLocalY=DOLL_Y)]}
+            slots.append(kit.obj(name, at=(x + c * cw + cw / 2, y + r * ch + ch / 2), click=(cw - 12, ch - 12), z=1,
+                                 comps=[comp("ShelfSlot", nowPosition=VIEW, row=r, col=c,
+                                             isLocked=(r, c) in third_art.SHELF_LOCKED,
+                                             teddyBearSlolt=kind is None, manager=pic + "/Doll Shelf")],
+                                 children=[doll]))
+    slot_paths = []
+    for s in slots:
+        s["components"][0]["teddyBear"] = teddy
+        slot_paths.append(f.add(CELL, s))
+    f.saved.append(teddy)
+    gx, gy, gw, gh = x - 32, y - 32, w + 64, h + 74
+    at = (gx + gw / 2, gy + gh / 2)
+    closed = f.add(CELL, kit.obj("Shelf Glass", at=at, image=art("third", "shelf_glass_closed.svg"), wh=(gw, gh),
+                                 order=6), saved=True)
+    opened = f.add(CELL, kit.obj("Shelf Glass Open", at=at, image=art("third", "shelf_glass_open.svg"), wh=(gw, gh),
+                                 order=6, active=False, comps=[comp("DollsShelfOpened", manager=pic + "/Doll Shelf")]),
+                   saved=True)
+    f.add(CELL, kit.obj("Doll Shelf", comps=[comp("DollsShelfManager", allSlots=slot_paths, lift=LIFT,
+                                                  glassLocks=[closed, opened], moveTime=0.6,
+                                                  doolZoom=pic + "/" + PLUSH_VIEW)]))
+    # The plush doll's seam and what the knife opens, inside "Unique Plush Doll" (behind its way in).
+    tears = f.add(CELL, kit.obj("Plush Tear Marks", at=(1300, 232), image=art("third", "plush_tear_marks.svg"),
+                                wh=(64, 40), order=8, active=False), saved=True)
+    f.add(CELL, kit.obj("Plush Doll", at=(1300, 202), image=art("third", "plush_doll.svg"), wh=(100, 136), order=6))
+    f.add(CELL, kit.obj("Plush Stitches", at=(1300, 230), click=(90, 60), z=1, comps=[
+        comp("DollStitchMarks", nowPosition=PLUSH_VIEW, itemString="Carving knife", tearMarks=tears)], children=[
+        {"name": "Picture", "pos": [0, 0, 0], "sprite": kit.sprite(art("third", "plush_stitches.svg"), 48, 20, 7)}]),
+          saved=True)
