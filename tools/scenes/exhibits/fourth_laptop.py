@@ -1,0 +1,99 @@
+"""The CCTV room's screens: the laptop ("Laptop") and the big monitor.
+
+The laptop is dead until the bookcase has uncovered its power socket; then its
+lock screen takes four digits (2 7 1 9, the plush doll's seam) and the unlock
+key; a wrong code shows a screen the player clicks away. The unlocked desktop
+releases the maintenance door's lock panel (its way in is gated on it).
+
+The monitor shows the next camera picture on each click: corridor, the
+bookcase in order, elevator, and a fourth place holding the ghost, or the
+blood once the fish plaque's pattern has been seen on the second floor. The
+plaque's trigger shows `BLOOD` and hides `GHOST` (and shows the rotor's give-up,
+fourth_rotor.GIVE_UP); the picture a click shows is never saved, only the
+ghost and the blood are. See docs/museum/cctv.md."""
+from exhibits import fourth_bookcase
+from kit import art, comp, local, obj, size
+
+FLOOR = "fourth"
+CELL = "Laptop"
+VIEW = "Laptop"
+ROOM = "CCTV Room"
+ANSWER = [2, 7, 1, 9]
+NO_POWER_MESSAGE = 440
+
+ROOT = "Fourth Floor"
+GHOST = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Ghost"
+BLOOD = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Blood"
+WELCOME = ROOT + "/Laptop/Picture/Laptop Welcome"
+
+SCREEN = dict(at=(860, 500), wh=(960, 680))
+WHEEL_X, WHEEL_Y, WHEEL_STEP = 620, 505, 160
+
+
+def clip(name):
+    return "audio/named/%s.ogg" % name
+
+
+def place(f):
+    pic = f.picture_path(CELL)
+    manager = pic + "/Laptop Password"
+    entry = pic + "/Enter Password"
+    wrong = pic + "/Wrong Password"
+    unlock = entry + "/Unlock Key"
+    f.add(CELL, obj("Laptop Password", comps=[comp("LaptopPasswordManager", answer=ANSWER)]))
+
+    cx, cy = SCREEN["at"]
+    wheels = []
+    for i in range(4):
+        x, y = local(WHEEL_X + WHEEL_STEP * i, WHEEL_Y)
+        ex, ey = local(cx, cy)
+        w = entry + "/Wheel %d" % i
+        digits = [obj("Digit %d" % d, image=art("cctv", "laptop_digit_%d.svg" % d), wh=(80, 120), active=d == 0)
+                  for d in range(10)]
+        wheels.append({"name": "Wheel %d" % i, "pos": [x - ex, y - ey, 0], "click": {"size": size(120, 170)},
+                       "components": [comp("LaptopPassword", manager=manager, slotIndex=i,
+                                           numbers=[w + "/Digit %d" % d for d in range(10)],
+                                           sfx=clip("laptop_digit"))],
+                       "children": digits})
+    ux, uy = local(860, 685)
+    ex, ey = local(cx, cy)
+    wheels.append({"name": "Unlock Key", "pos": [ux - ex, uy - ey, 0], "click": {"size": size(240, 70)},
+                   "components": [comp("LaptopUnlockButton", manager=manager, nowPosition=VIEW, enterPassword=entry,
+                                       wrongPasswords=[wrong, wrong], welcome=pic + "/Laptop Welcome",
+                                       sfx=clip("laptop_enter"),
+                                       ifOnClear=f.picture_path(fourth_bookcase.CELL) + "/Bookcase Solved")]})
+    f.add(CELL, obj("Enter Password", at=SCREEN["at"], children=wheels), saved=True)
+    f.add(CELL, obj("Wrong Password", at=SCREEN["at"], image=art("cctv", "laptop_wrong.svg"), wh=SCREEN["wh"],
+                    order=6, click=True, z=-1, active=False,
+                    comps=[comp("WrongPassword", nowPosition=VIEW, wrongPassword=wrong,
+                                enterPasswords=[unlock, entry], sfx=clip("laptop_dismiss"))]), saved=True)
+    # The desktop releases the lock panel beside the maintenance door.
+    rotor_way = f.picture_path("Maintenance Room Door") + "/Pattern Rotor"
+    f.add(CELL, obj("Laptop Welcome", at=SCREEN["at"], image=art("cctv", "laptop_welcome.svg"), wh=SCREEN["wh"],
+                    order=6, active=False, comps=[comp("OnEnableObjectOnOff", onObjects=[rotor_way])]), saved=True)
+    # Dead until the bookcase uncovers the socket: the black screen takes every click.
+    no_power = f.add(CELL, obj("Laptop No Power", at=SCREEN["at"], image=art("cctv", "laptop_no_power.svg"),
+                               wh=SCREEN["wh"], order=7, click=True, z=-2,
+                               comps=[comp("OnClickTextPrint", nowPosition=VIEW, textNumber=NO_POWER_MESSAGE,
+                                           textTime=3)]), saved=True)
+    solved = f.find_child(fourth_bookcase.CELL, "Bookcase Solved")
+    solved.setdefault("components", []).append(comp("OnEnableObjectOnOff", offObjects=[no_power]))
+
+    # The monitor in the CCTV room.
+    room = f.picture_path(ROOM)
+    mon = room + "/CCTV Monitor"
+    pictures = ["Corridor", "Bookcase", "Elevator", "Fourth Camera"]
+
+    def picture(name, file, active):
+        o = {"name": name, "sprite": {"image": art("cctv", file), "size": size(320, 240), "order": 5}}
+        if not active:
+            o["active"] = False
+        return o
+    fourth = {"name": "Fourth Camera", "active": False, "children": [
+        picture("Ghost", "cctv_pic_ghost.svg", True),
+        dict(picture("Blood", "cctv_pic_blood.svg", False), components=[comp("CCTVBlood")])]}
+    f.add(ROOM, obj("CCTV Monitor", at=(1070, 478), click=(320, 240), comps=[comp(
+        "CCTVScene", nowPosition=ROOM, scenes=[mon + "/" + p for p in pictures], sfx=clip("cctv_switch"))],
+        children=[picture("Corridor", "cctv_pic_corridor.svg", True), picture("Bookcase", "cctv_pic_bookcase.svg", False),
+                  picture("Elevator", "cctv_pic_elevator.svg", False), fourth]))
+    f.saved.extend([GHOST, BLOOD])
