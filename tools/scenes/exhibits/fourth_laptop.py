@@ -39,7 +39,8 @@ def place(f):
     manager = pic + "/Laptop Password"
     entry = pic + "/Enter Password"
     wrong = pic + "/Wrong Password"
-    unlock = entry + "/Unlock Key"
+    wrong_click = pic + "/Wrong Password Click"
+    unlock = pic + "/Unlock Key"
     f.add(CELL, obj("Laptop Password", comps=[comp("LaptopPasswordManager", answer=ANSWER)]))
 
     cx, cy = SCREEN["at"]
@@ -55,18 +56,19 @@ def place(f):
                                            numbers=[w + "/Digit %d" % d for d in range(10)],
                                            sfx=clip("laptop_digit"))],
                        "children": digits})
-    ux, uy = local(860, 685)
-    ex, ey = local(cx, cy)
-    wheels.append({"name": "Unlock Key", "pos": [ux - ex, uy - ey, 0], "click": {"size": size(240, 70)},
-                   "components": [comp("LaptopUnlockButton", manager=manager, nowPosition=VIEW, enterPassword=entry,
-                                       wrongPasswords=[wrong, wrong], welcome=pic + "/Laptop Welcome",
-                                       sfx=clip("laptop_enter"),
-                                       ifOnClear=f.picture_path(fourth_bookcase.CELL) + "/Bookcase Solved")]})
     f.add(CELL, obj("Enter Password", at=SCREEN["at"], children=wheels), saved=True)
+    # The unlock key and the wrong screen's click area stay shown: only their click areas
+    # are switched, so that their timed steps are never cut short by a screen they hide.
+    # The wrong screen's click lies behind the wheels, which are hidden while it shows.
+    f.add(CELL, obj("Unlock Key", at=(860, 685), click=(240, 70), comps=[comp(
+        "LaptopUnlockButton", manager=manager, nowPosition=VIEW, enterPassword=entry,
+        wrongPasswords=[wrong_click, wrong], welcome=pic + "/Laptop Welcome", sfx=clip("laptop_enter"),
+        ifOnClear=f.picture_path(fourth_bookcase.CELL) + "/Bookcase Solved")]))
     f.add(CELL, obj("Wrong Password", at=SCREEN["at"], image=art("cctv", "laptop_wrong.svg"), wh=SCREEN["wh"],
-                    order=6, click=True, z=-1, active=False,
-                    comps=[comp("WrongPassword", nowPosition=VIEW, wrongPassword=wrong,
-                                enterPasswords=[unlock, entry], sfx=clip("laptop_dismiss"))]), saved=True)
+                    order=6, active=False), saved=True)
+    f.add(CELL, dict(obj("Wrong Password Click", at=SCREEN["at"], z=0.5, comps=[comp(
+        "WrongPassword", nowPosition=VIEW, wrongPassword=wrong, enterPasswords=[unlock, entry],
+        sfx=clip("laptop_dismiss"))]), click={"size": size(*SCREEN["wh"]), "enabled": False}))
     # The desktop releases the lock panel beside the maintenance door.
     rotor_way = f.picture_path("Maintenance Room Door") + "/Pattern Rotor"
     f.add(CELL, obj("Laptop Welcome", at=SCREEN["at"], image=art("cctv", "laptop_welcome.svg"), wh=SCREEN["wh"],

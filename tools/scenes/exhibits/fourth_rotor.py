@@ -30,11 +30,11 @@ def place(f):
     lx, ly = local(840, 550)
     buttons = []
     for b, at in enumerate(BUTTONS):
+        # The brass button stays drawn on the opened lock; its click lives in the lock.
+        f.add(CELL, obj("Button %d Brass" % (b + 1), at=at, image=art("cctv", "rotor_button_%d.svg" % (b + 1)),
+                        wh=(100, 100), order=5))
         x, y = local(*at)
-        buttons.append({"name": "Button %d" % (b + 1), "pos": [x - lx, y - ly, 0],
-                        "sprite": {"image": art("cctv", "rotor_button_%d.svg" % (b + 1)), "size": [200, 200],
-                                   "order": 5},
-                        "click": {"size": [200, 200]},
+        buttons.append({"name": "Button %d" % (b + 1), "pos": [x - lx, y - ly, 0], "click": {"size": [200, 200]},
                         "components": [comp("PatternRotorButton", nowPosition=VIEW, manager=manager, buttonId=b + 1,
                                             shadow=lock + "/Button %d/Pressed" % (b + 1))],
                         "children": [obj("Pressed", image=art("cctv", "rotor_button_shadow.svg"), wh=(88, 88),

@@ -127,7 +127,7 @@ void PatternRotorManager::UpdateRotationWatch(bool cleared) {
 }
 
 void PatternRotorManager::StartClearOnce() {
-    if (!clearCo_ && CheckClear()) clearCo_ = startRoutine(Clear());
+    if (!clearCo_ && !opened_ && CheckClear()) clearCo_ = startRoutine(Clear());
 }
 
 eng::Routine PatternRotorManager::Watch() {
@@ -154,6 +154,8 @@ eng::Routine PatternRotorManager::Clear() {
     GameManager::ActiveOn(at(doors, 2));
     gm->ScreenArrowBottom();
     startRoutine(gm->FadeOut(1.5f));
+    clearCo_ = 0;
+    opened_ = true;
 }
 
 void PatternRotorButton::declare(eng::Fields<PatternRotorButton>& f) {

@@ -56,6 +56,7 @@ private:
     std::array<double, kSpokes> endTime_{};
     std::array<float, kSpokes> lastDuration_{}, lastAngle_{};
     eng::RoutineId rotationWatchCo_ = 0, clearCo_ = 0;
+    bool opened_ = false;  // the opening has run: it runs once
 };
 
 class PatternRotorButton : public eng::Component {
