@@ -25,6 +25,11 @@ ROOT = "Fourth Floor"
 GHOST = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Ghost"
 BLOOD = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Blood"
 WELCOME = ROOT + "/Laptop/Picture/Laptop Welcome"
+# The fish plaque's trigger on the second floor, by the name agreed with its floor. Until
+# that object is placed the blood's CCTVBlood has no hint to remove (the trigger fires once
+# per load in any case, and the blood lies in the fourth camera's holder, hidden with it).
+FISH_HINT = "Second Floor/Slot 1/Picture/Fish Rotor Hint"
+FISH_HINT_PLACED = False
 
 SCREEN = dict(at=(860, 500), wh=(960, 680))
 WHEEL_X, WHEEL_Y, WHEEL_STEP = 620, 505, 160
@@ -93,7 +98,8 @@ def place(f):
         return o
     fourth = {"name": "Fourth Camera", "active": False, "children": [
         picture("Ghost", "cctv_pic_ghost.svg", True),
-        dict(picture("Blood", "cctv_pic_blood.svg", False), components=[comp("CCTVBlood")])]}
+        dict(picture("Blood", "cctv_pic_blood.svg", False),
+             components=[comp("CCTVBlood", **({"hint": FISH_HINT} if FISH_HINT_PLACED else {}))])]}
     f.add(ROOM, obj("CCTV Monitor", at=(1070, 478), click=(320, 240), comps=[comp(
         "CCTVScene", nowPosition=ROOM, scenes=[mon + "/" + p for p in pictures], sfx=clip("cctv_switch"))],
         children=[picture("Corridor", "cctv_pic_corridor.svg", True), picture("Bookcase", "cctv_pic_bookcase.svg", False),
