@@ -7,11 +7,11 @@
 namespace game {
 
 namespace {
-constexpr int kBookSound = 1;
+constexpr int kBookcaseBookSound = 1;
 
-BookcasePuzzleManager* managerOf(eng::Object* o) { return o ? o->get<BookcasePuzzleManager>() : nullptr; }
+BookcasePuzzleManager* bookcaseManagerOf(eng::Object* o) { return o ? o->get<BookcasePuzzleManager>() : nullptr; }
 
-void setY(eng::Object& o, float y) {
+void setBookY(eng::Object& o, float y) {
     eng::Vec3 p = o.localPosition();
     o.setLocalPosition({p.x, y, p.z});
 }
@@ -26,16 +26,16 @@ void BookcasePuzzle::declare(eng::Fields<BookcasePuzzle>& f) {
 
 void BookcasePuzzle::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
-    BookcasePuzzleManager* m = managerOf(manager);
+    BookcasePuzzleManager* m = bookcaseManagerOf(manager);
     if (!gm || !m || gm->nowPosition != nowPosition || !shown(at(m->bookcases, 0))) return;
-    AudioManager::Play(kBookSound);
+    AudioManager::Play(kBookcaseBookSound);
     m->Select(this);
 }
 
 void BookcasePuzzle::Lift() {
     if (dropCo_) stopRoutine(dropCo_);
     dropCo_ = 0;
-    if (BookcasePuzzleManager* m = managerOf(manager)) setY(object(), m->raiseY);
+    if (BookcasePuzzleManager* m = bookcaseManagerOf(manager)) setBookY(object(), m->raiseY);
 }
 
 void BookcasePuzzle::StartDrop() {
@@ -44,11 +44,11 @@ void BookcasePuzzle::StartDrop() {
 }
 
 eng::Routine BookcasePuzzle::Drop() {
-    BookcasePuzzleManager* m = managerOf(manager);
+    BookcasePuzzleManager* m = bookcaseManagerOf(manager);
     GameManager* gm = GameManager::instance;
     if (!m || !gm) co_return;
     co_await eng::waitFor(startRoutine(gm->Move_SpeedUp(&object(), 0, -m->raiseY, m->dropTime)));
-    setY(object(), 0);  // exactly on the shelf, whatever the frame steps were
+    setBookY(object(), 0);  // exactly on the shelf, whatever the frame steps were
     dropCo_ = 0;
 }
 

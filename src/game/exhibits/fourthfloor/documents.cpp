@@ -10,9 +10,9 @@
 namespace game {
 
 namespace {
-DocumentDrag* paper(eng::Object* o) { return o && o->sprite() ? o->get<DocumentDrag>() : nullptr; }
+DocumentDrag* pileDocument(eng::Object* o) { return o && o->sprite() ? o->get<DocumentDrag>() : nullptr; }
 
-void setOrder(DocumentDrag* d, int order) {
+void setPileOrder(DocumentDrag* d, int order) {
     if (!d) return;
     eng::Object& o = d->object();
     o.sprite()->setOrder(order);
@@ -37,10 +37,10 @@ void DocumentDrag::BringToTop() {
     if (mine != 0 && mine != 1) return;  // on top already, or no picture
     DocumentDrag* byOrder[3] = {};
     for (eng::Object* o : {other1, other2})
-        if (DocumentDrag* d = paper(o); d && d->order() >= 0 && d->order() <= 2) byOrder[d->order()] = d;
-    if (mine == 0) setOrder(byOrder[1], 0);
-    setOrder(byOrder[2], 1);
-    setOrder(this, 2);
+        if (DocumentDrag* d = pileDocument(o); d && d->order() >= 0 && d->order() <= 2) byOrder[d->order()] = d;
+    if (mine == 0) setPileOrder(byOrder[1], 0);
+    setPileOrder(byOrder[2], 1);
+    setPileOrder(this, 2);
 }
 
 eng::Vec2 DocumentDrag::pointerLocal(const eng::PointerEvent& e) const {

@@ -6,11 +6,9 @@
 
 namespace game {
 
-using firstfloor::loadClip;
-using firstfloor::playClip;
 
 namespace {
-constexpr double kClickBlock = 0.25;  // seconds a screen ignores clicks after it changed
+constexpr double kLaptopClickBlock = 0.25;  // seconds a screen ignores clicks after it changed
 }
 
 void LaptopPasswordManager::declare(eng::Fields<LaptopPasswordManager>& f) {
@@ -30,10 +28,10 @@ void LaptopPassword::declare(eng::Fields<LaptopPassword>& f) {
     f.add("sfx", &LaptopPassword::sfx, eng::FieldTag::Clip);
 }
 
-void LaptopPassword::awake() { clip_ = loadClip(sfx); }
+void LaptopPassword::awake() { clip_ = firstfloor::loadClip(sfx); }
 
 void LaptopPassword::onPointerClick(const eng::PointerEvent&) {
-    playClip(clip_);
+    firstfloor::playClip(clip_);
     GameManager::ActiveOff(at(numbers, current));
     current = (current + 1) % 10;
     GameManager::ActiveOn(at(numbers, current));
@@ -51,7 +49,7 @@ void LaptopUnlockButton::declare(eng::Fields<LaptopUnlockButton>& f) {
     f.add("ifOnClear", &LaptopUnlockButton::ifOnClear);
 }
 
-void LaptopUnlockButton::awake() { clip_ = loadClip(sfx); }
+void LaptopUnlockButton::awake() { clip_ = firstfloor::loadClip(sfx); }
 
 void LaptopUnlockButton::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
@@ -62,19 +60,19 @@ void LaptopUnlockButton::onPointerClick(const eng::PointerEvent&) {
 }
 
 void LaptopUnlockButton::Clear() {
-    playClip(clip_);
+    firstfloor::playClip(clip_);
     GameManager::ColliderOff(&object());
     GameManager::ActiveOn(welcome);
     GameManager::ActiveOff(enterPassword);
 }
 
 eng::Routine LaptopUnlockButton::Wrong() {
-    playClip(clip_);
+    firstfloor::playClip(clip_);
     GameManager::ColliderOff(&object());
     GameManager::ColliderOff(at(wrongPasswords, 0));
     GameManager::ActiveOn(at(wrongPasswords, 1));
     GameManager::ActiveOff(enterPassword);
-    co_await eng::wait(kClickBlock);
+    co_await eng::wait(kLaptopClickBlock);
     GameManager::ColliderOn(at(wrongPasswords, 0));
 }
 
@@ -85,7 +83,7 @@ void WrongPassword::declare(eng::Fields<WrongPassword>& f) {
     f.add("sfx", &WrongPassword::sfx, eng::FieldTag::Clip);
 }
 
-void WrongPassword::awake() { clip_ = loadClip(sfx); }
+void WrongPassword::awake() { clip_ = firstfloor::loadClip(sfx); }
 
 void WrongPassword::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
@@ -94,10 +92,10 @@ void WrongPassword::onPointerClick(const eng::PointerEvent&) {
 }
 
 eng::Routine WrongPassword::Dismiss() {
-    playClip(clip_);
+    firstfloor::playClip(clip_);
     GameManager::ActiveOn(at(enterPasswords, 1));
     GameManager::ActiveOff(wrongPassword);
-    co_await eng::wait(kClickBlock);
+    co_await eng::wait(kLaptopClickBlock);
     GameManager::ColliderOn(at(enterPasswords, 0));
 }
 
@@ -107,7 +105,7 @@ void CCTVScene::declare(eng::Fields<CCTVScene>& f) {
     f.add("sfx", &CCTVScene::sfx, eng::FieldTag::Clip);
 }
 
-void CCTVScene::awake() { clip_ = loadClip(sfx); }
+void CCTVScene::awake() { clip_ = firstfloor::loadClip(sfx); }
 
 void CCTVScene::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
@@ -116,12 +114,12 @@ void CCTVScene::onPointerClick(const eng::PointerEvent&) {
 }
 
 eng::Routine CCTVScene::Next() {
-    playClip(clip_);
+    firstfloor::playClip(clip_);
     GameManager::ColliderOff(&object());
     GameManager::ActiveOff(at(scenes, current));
     current = (current + 1) % int(scenes.size());
     GameManager::ActiveOn(at(scenes, current));
-    co_await eng::wait(kClickBlock);
+    co_await eng::wait(kLaptopClickBlock);
     GameManager::ColliderOn(&object());
 }
 

@@ -10,11 +10,11 @@
 namespace game {
 
 namespace {
-constexpr int kOpenSound = 3;
-constexpr float kDoorRise = 1214;  // world units the door slides up
-const char* const kCctvRoom = "CCTV Room";
+constexpr int kRotorOpenSound = 3;
+constexpr float kRotorDoorRise = 1214;  // world units the door slides up
+const char* const kRotorReturnView = "CCTV Room";
 
-PatternRotorManager* managerOf(eng::Object* o) { return o ? o->get<PatternRotorManager>() : nullptr; }
+PatternRotorManager* rotorManagerOf(eng::Object* o) { return o ? o->get<PatternRotorManager>() : nullptr; }
 }  // namespace
 
 void PatternRotorManager::declare(eng::Fields<PatternRotorManager>& f) {
@@ -45,7 +45,7 @@ void PatternRotorManager::start() {
     GameManager::ActiveOn(at(doors, 2));
     if (eng::Object* door = at(doors, 0)) {
         eng::Vec3 p = door->localPosition();
-        door->setLocalPosition({p.x, p.y + kDoorRise, p.z});
+        door->setLocalPosition({p.x, p.y + kRotorDoorRise, p.z});
     }
 }
 
@@ -138,15 +138,15 @@ eng::Routine PatternRotorManager::Watch() {
 
 eng::Routine PatternRotorManager::Clear() {
     GameManager* gm = GameManager::instance;
-    AudioManager::Play(kOpenSound);
+    AudioManager::Play(kRotorOpenSound);
     co_await eng::wait(1);
     co_await eng::waitFor(startRoutine(gm->FadeIn(0.15f)));
     gm->CameraMove(-1, 0);  // to the maintenance room door
-    gm->nowPosition = kCctvRoom;
+    gm->nowPosition = kRotorReturnView;
     startRoutine(gm->FadeOut(0.15f));
     co_await eng::wait(1.15);
     AudioManager::PlayIfSet(doorSfxNumber);
-    if (eng::Object* door = at(doors, 0)) startRoutine(gm->Move_SmoothStep(door, 0, kDoorRise, doorMoveTime));
+    if (eng::Object* door = at(doors, 0)) startRoutine(gm->Move_SmoothStep(door, 0, kRotorDoorRise, doorMoveTime));
     co_await eng::wait(doorMoveTime + 0.5);
     co_await eng::waitFor(startRoutine(gm->FadeIn(1)));
     gm->CameraMove(-4, 0);  // to the CCTV room
@@ -167,7 +167,7 @@ void PatternRotorButton::declare(eng::Fields<PatternRotorButton>& f) {
 
 PatternRotorManager* PatternRotorButton::live() const {
     GameManager* gm = GameManager::instance;
-    PatternRotorManager* m = managerOf(manager);
+    PatternRotorManager* m = rotorManagerOf(manager);
     if (!gm || !m || gm->nowPosition != nowPosition || !shown(at(m->patternRotors, 0))) return nullptr;
     return m;
 }
@@ -197,7 +197,7 @@ void PatternRotorGiveUp::declare(eng::Fields<PatternRotorGiveUp>& f) {
 
 void PatternRotorGiveUp::onPointerClick(const eng::PointerEvent&) {
     GameManager* gm = GameManager::instance;
-    PatternRotorManager* m = managerOf(manager);
+    PatternRotorManager* m = rotorManagerOf(manager);
     if (!gm || !m) return;
     if (!shown(shadow)) {
         startRoutine(Arm());
