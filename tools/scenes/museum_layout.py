@@ -241,7 +241,7 @@ ENTRIES = {
         move("Maintenance Room Door", "CCTV Room", (1630, 525), (180, 590), (4, 0), parent="CCTV Room",
              name="Maintenance Door Closed"),
         move("Pattern Rotor", "Maintenance Room Door", (1410, 510), (260, 260), (1, 0),
-             parent="Maintenance Room Door", gated=True),  # the laptop's desktop releases the panel
+             parent="Maintenance Room Door"),
         # Through the opened maintenance door to the top of the stairs, and back.
         move("", "CCTV Room", (1630, 525), (180, 590), (0, 1), parent="CCTV Room", gated=True,
              name="Maintenance Door Open", replaces="Maintenance Door Closed"),

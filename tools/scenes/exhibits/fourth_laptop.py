@@ -25,6 +25,7 @@ ROOT = "Fourth Floor"
 GHOST = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Ghost"
 BLOOD = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Blood"
 WELCOME = ROOT + "/Laptop/Picture/Laptop Welcome"
+ROTOR_LOCKED = ROOT + "/Pattern Rotor/Picture/Rotor Locked"   # fourth_rotor places it
 # The fish plaque's trigger on the second floor, by the name agreed with its floor. Until
 # that object is placed the blood's CCTVBlood has no hint to remove (the trigger fires once
 # per load in any case, and the blood lies in the fourth camera's holder, hidden with it).
@@ -75,9 +76,8 @@ def place(f):
         "WrongPassword", nowPosition=VIEW, wrongPassword=wrong, enterPasswords=[unlock, entry],
         sfx=clip("laptop_dismiss"))]), click={"size": size(*SCREEN["wh"]), "enabled": False}))
     # The desktop releases the lock panel beside the maintenance door.
-    rotor_way = f.picture_path("Maintenance Room Door") + "/Pattern Rotor"
     f.add(CELL, obj("Laptop Welcome", at=SCREEN["at"], image=art("cctv", "laptop_welcome.svg"), wh=SCREEN["wh"],
-                    order=6, active=False, comps=[comp("OnEnableObjectOnOff", onObjects=[rotor_way])]), saved=True)
+                    order=6, active=False, comps=[comp("OnEnableObjectOnOff", offObjects=[ROTOR_LOCKED])]), saved=True)
     # Dead until the bookcase uncovers the socket: the black screen takes every click.
     no_power = f.add(CELL, obj("Laptop No Power", at=SCREEN["at"], image=art("cctv", "laptop_no_power.svg"),
                                wh=SCREEN["wh"], order=7, click=True, z=-2,

@@ -4,7 +4,7 @@ Four buttons turn groups of the six spokes; at the goal (the blueprint in the
 CCTV room and the fish plaque's blood) the lock opens, the camera steps back
 to the door, the door slides up and the camera returns to the CCTV room, whose
 door now leads to the fourth floor. The lock answers only once the laptop is
-unlocked (its way in is gated on the laptop's desktop). The give-up button is
+unlocked: until the desktop hides it, a cover over the panel says it is locked. The give-up button is
 hidden until the fish plaque's trigger on the second floor shows `GIVE_UP`.
 See docs/museum/cctv.md."""
 from exhibits import fourth_laptop
@@ -66,6 +66,7 @@ def place(f):
         "PatternRotorManager", spokes=spokes, rotateTime=0.5, goal=GOAL, patternRotors=[lock, opened],
         doors=[slide, closed, door_open], doorMoveTime=1.5, doorSfxNumber=DOOR_SOUND,
         ifOnClear=fourth_laptop.WELCOME, giveUpButton=give_up)]))
-    # Until the laptop releases it, the panel only says so (its way in lies over this).
-    f.add(DOOR_CELL, obj("Lock Panel Locked", at=(1410, 510), z=1, click=(260, 260), comps=[comp(
-        "OnClickTextPrint", nowPosition=DOOR_CELL, textNumber=PANEL_LOCKED_MESSAGE, textTime=3)]))
+    # Until the laptop releases it the whole panel, give-up included, only says it is locked.
+    locked = f.add(CELL, obj("Rotor Locked", at=(840, 550), z=-1, click=(880, 820), comps=[comp(
+        "OnClickTextPrint", nowPosition=VIEW, textNumber=PANEL_LOCKED_MESSAGE, textTime=3)]), saved=True)
+    assert locked == fourth_laptop.ROTOR_LOCKED
