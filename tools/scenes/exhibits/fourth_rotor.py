@@ -8,7 +8,7 @@ unlocked: until the desktop hides it, a cover over the panel says it is locked. 
 hidden until the fish plaque's trigger on the second floor shows `GIVE_UP`.
 See docs/museum/cctv.md."""
 from exhibits import fourth_laptop
-from kit import art, comp, local, obj
+from kit import art, comp, local, obj, size
 
 FLOOR = "fourth"
 CELL = "Pattern Rotor"
@@ -53,8 +53,11 @@ def place(f):
     assert give_up == GIVE_UP
 
     # The door: the sliding door in its close-up, and its closed and open forms in the room.
-    slide = f.add(DOOR_CELL, obj("Sliding Door", at=(760, 500), image=art("cctv", "maintenance_door_slide.svg"),
-                                 wh=(760, 680), order=4), saved=True)
+    # It slides up into the wall: its frame clips it.
+    frame = f.add(DOOR_CELL, obj("Door Frame", at=(760, 500), clip=size(760, 680), children=[
+        obj("Sliding Door", image=art("cctv", "maintenance_door_slide.svg"), wh=(760, 680), order=4, pos=[0, 0, 0])]))
+    slide = frame + "/Sliding Door"
+    f.saved.append(slide)
     room = f.picture_path(ROOM)
     closed = f.add(ROOM, obj("Door Closed", at=(1630, 535), image=art("cctv", "cctv_door_closed.svg"), wh=(144, 574),
                              order=4), saved=True)

@@ -271,7 +271,7 @@ def door_view():
             s.line(400, 220 + i * 90, 1120, 220 + i * 90, "#2a3032", 4, cap="round")
         s.rect(1080, 440, 30, 120, "#2a3032", rx=6)
         s.rect(380, 160, 760, 30, "#c8a020", op=0.8)
-    F.sprite("maintenance_door_slide", slide, (380, 160, 760, 680), "`doors[0]`: the sliding door, closed; slides up 607 px to open (it stays up once the lock is open)")
+    F.sprite("maintenance_door_slide", slide, (380, 160, 760, 680), "`doors[0]`: the sliding door, closed; slides up 607 px into the wall to open, clipped by its frame (it stays up once the lock is open)")
 
 
 def rotor():
