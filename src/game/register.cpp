@@ -26,6 +26,7 @@ void registerShadowAndLilyComponents(eng::ComponentRegistry& r);
 void registerFishAshtrayComponents(eng::ComponentRegistry& r);
 void registerThirdFloorMoonComponents(eng::ComponentRegistry& r);
 void registerThirdFloorShelfWaxGhostComponents(eng::ComponentRegistry& r);
+void registerFourthFloorCctvComponents(eng::ComponentRegistry& r);
 
 bool registerComponents() {
     static int result = -1;
@@ -54,6 +55,7 @@ bool registerComponents() {
     registerFishAshtrayComponents(r);
     registerThirdFloorMoonComponents(r);
     registerThirdFloorShelfWaxGhostComponents(r);
+    registerFourthFloorCctvComponents(r);
     registerDemoComponents(r);
     for (size_t i = before; i < r.duplicates().size(); ++i)
         eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");

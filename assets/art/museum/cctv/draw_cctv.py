@@ -78,7 +78,7 @@ def room_view():
     F.hot("laptop", 1410, 560, 200, 170, '"Laptop" (CameraMove 2, 0)')
     F.hot("the framed drawing", 765, 265, 250, 190, '"Pattern Rotor Hint" (CameraMove 3, 0)')
     F.hot("maintenance door, closed", 1630, 525, 180, 590, '"Maintenance Room Door" (CameraMove 4, 0)')
-    F.hot("maintenance door, open (`doors[2]`)", 1630, 525, 180, 590, "4th floor slot 0 (CameraMove 0, 1), proposed")
+    F.hot("maintenance door, open (`doors[2]`)", 1630, 525, 180, 590, "4th floor slot 0 (CameraMove 0, 1); shown by `doors[2]`")
     F.hot("the big monitor (`CCTVScene`: each click shows the next picture)", 1070, 478, 320, 240, "—")
 
     def pic(s, k):
@@ -123,6 +123,13 @@ def room_view():
             s.rect(1560, 250, 24, 570, "#5a6466")
     F.sprite("cctv_door_closed", lambda s: door(s, False), (1558, 248, 144, 574), "`doors[1]`: the maintenance door closed")
     F.sprite("cctv_door_open", lambda s: door(s, True), (1558, 248, 144, 574), "`doors[2]`: the door open onto the 4th-floor stairs", shown=False)
+    F.note("The monitor cycles corridor, bookcase, elevator and a fourth camera that holds the ghost and the blood "
+           "(object `Fourth Floor/CCTV Room/Picture/CCTV Monitor/Fourth Camera`, children `Ghost` and `Blood`), so that "
+           "the fish plaque's trigger (`FishTapePatternRotorHint` on the second floor) swaps them without upsetting "
+           "the cycle. The trigger's fields: `cctvGhost` and `cctvBlood` those two children, `patternRotorGiveUpButton` "
+           "`Fourth Floor/Pattern Rotor/Picture/Rotor Give Up`. The blood's `CCTVBlood.hint` names the trigger's "
+           "object, agreed as `Second Floor/Slot 1/Picture/Fish Rotor Hint` (tools/scenes/exhibits/fourth_laptop.py, "
+           "FISH_HINT). Only the ghost and the blood are saved, not which picture the monitor shows.")
 
 
 def bookcase():
@@ -203,7 +210,7 @@ def laptop():
         s.rect(380, 160, 960, 680, "#030405")
         s.circle(860, 500, 40, None, "#2a2e34", 6)
         s.line(860, 450, 860, 500, "#2a2e34", 6, cap="round")
-    F.sprite("laptop_no_power", off, (380, 160, 960, 680), "a black screen with a power symbol (optional: while the bookcase has not uncovered the socket)", shown=False)
+    F.sprite("laptop_no_power", off, (380, 160, 960, 680), "`Laptop No Power`: black, shown until the bookcase uncovers the socket; it takes the clicks and says so (message 440)")
 
 
 def rotor_drawing(s, x, y, w, h, goal):
@@ -264,7 +271,7 @@ def door_view():
             s.line(400, 220 + i * 90, 1120, 220 + i * 90, "#2a3032", 4, cap="round")
         s.rect(1080, 440, 30, 120, "#2a3032", rx=6)
         s.rect(380, 160, 760, 30, "#c8a020", op=0.8)
-    F.sprite("maintenance_door_slide", slide, (380, 160, 760, 680), "`doors[0]`: the sliding door, closed; slides left by its width to open")
+    F.sprite("maintenance_door_slide", slide, (380, 160, 760, 680), "`doors[0]`: the sliding door, closed; slides up 607 px into the wall to open, clipped by its frame (it stays up once the lock is open)")
 
 
 def rotor():
@@ -303,7 +310,7 @@ def rotor():
     def give(s, armed=False):
         s.circle(1200, 220, 34, "#8a1010" if not armed else "#ff3a2a", "#2a0404", 3)
         s.circle(1200, 220, 22, None, "#ffb0b0", 2, op=0.6)
-    F.sprite("rotor_giveup", give, (1160, 180, 80, 80), "`giveUpButton` (shown once the fish-tape hint has been seen)", shown=False)
+    F.sprite("rotor_giveup", give, (1160, 180, 80, 80), "`giveUpButton` (object `Rotor Give Up`, shown by the fish plaque's trigger once its pattern has been seen)", shown=False)
     F.sprite("rotor_giveup_armed", lambda s: give(s, True), (1160, 180, 80, 80), "`shadow` of the give-up: armed", shown=False)
     F.hot("give-up button (`PatternRotorGiveUp`)", 1200, 220, 80, 80, "—")
 

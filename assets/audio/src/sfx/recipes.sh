@@ -208,6 +208,9 @@ sfx_036() {
   room m.wav "$1" 40 -6
 }
 
+# 38: the maintenance door slides up behind the pattern rotor: the named clip's recipe
+sfx_038() { named_rotor_door "$1"; }
+
 # 37: the security card is accepted: two rising beeps
 sfx_037() {
   syn a.wav synth 0.11 square 1320 lowpass 3500 fade q 0.004 0.11 0.02
