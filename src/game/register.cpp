@@ -22,6 +22,7 @@ void registerStorageExhibitComponents(eng::ComponentRegistry& r);
 void registerFirstFloorExhibitComponents(eng::ComponentRegistry& r);
 void registerStaffRoomExhibitComponents(eng::ComponentRegistry& r);
 void registerFeedbackComponents(eng::ComponentRegistry& r);
+void registerLabExhibitComponents(eng::ComponentRegistry& r);
 
 bool registerComponents() {
     static int result = -1;
@@ -46,6 +47,7 @@ bool registerComponents() {
     registerFirstFloorExhibitComponents(r);
     registerStaffRoomExhibitComponents(r);
     registerFeedbackComponents(r);
+    registerLabExhibitComponents(r);
     registerDemoComponents(r);
     for (size_t i = before; i < r.duplicates().size(); ++i)
         eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");
