@@ -197,6 +197,7 @@ void RollDownScreenManager::declare(eng::Fields<RollDownScreenManager>& f) {
     f.add("magnetManager", &RollDownScreenManager::magnetManager);
     f.add("keys", &RollDownScreenManager::keys, eng::FieldTag::Switched);
     f.add("elixirHints", &RollDownScreenManager::elixirHints, eng::FieldTag::Switched);
+    f.add("solvedMarks", &RollDownScreenManager::solvedMarks, eng::FieldTag::Switched);
 }
 
 eng::Routine RollDownScreenManager::ScreenDown() {
@@ -211,6 +212,7 @@ eng::Routine RollDownScreenManager::ScreenDown() {
     if (m && m->ClearCheck() && !shown(at(elixirHints, 0))) {
         for (eng::Object* o : {at(keys, 0), at(keys, 1), at(elixirHints, 0), at(elixirHints, 1)})
             GameManager::ActiveOn(o);
+        for (eng::Object* o : solvedMarks) GameManager::ActiveOn(o);
     }
     co_await eng::waitFor(startRoutine(gm->Move_SpeedUp(up, 0, down->localPosition().y - home.y, screenMoveDownTime)));
     co_await eng::waitFor(startRoutine(gm->Move_EaseOutCubic(up, 0, screenMoveBoundY, screenMoveBoundTime)));

@@ -77,6 +77,10 @@ public:
     eng::Object* magnetManager = nullptr;
     std::vector<eng::Object*> keys = std::vector<eng::Object*>(2);
     std::vector<eng::Object*> elixirHints = std::vector<eng::Object*>(2);
+    // Shown with the keys and hints, outside the screen: where MagnetIfCleared
+    // stands, so the magnets are set on their places after a reload even
+    // while the screen is rolled up.
+    std::vector<eng::Object*> solvedMarks;
 
     static void declare(eng::Fields<RollDownScreenManager>& f);
     eng::Routine ScreenDown();
