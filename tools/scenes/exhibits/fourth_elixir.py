@@ -6,6 +6,7 @@ game saves. Drinking it leaves the fourth floor in the dark: the door to the
 CCTV wing slams shut, the guest book's candle goes out, and the curtains of
 slot 3 are gone, showing the capsule."""
 from kit import art, comp, local, size
+from exhibits.fourth_whiteboard import picture_apart
 
 FLOOR = "fourth"
 CELL = "Slot 1"
@@ -36,11 +37,11 @@ def place(f):
     for n in range(8):
         x, y = bottle_place(n)
         p = local(x, y)
-        kids.append({"name": "Ingredient %d" % n, "pos": [p[0], p[1], -1],
+        kids.append(picture_apart({"name": "Ingredient %d" % n, "pos": [p[0], p[1], 1],
                      "sprite": {"image": art("fourth", "ingredient_%d.svg" % n), "size": size(*BOTTLE_WH), "order": 6},
                      "click": {"size": size(BOTTLE_WH[0] + 24, BOTTLE_WH[1] + 10)},
                      "components": [comp("ElixirIngredient", manager=station, nowPosition=VIEW, ingredientNumber=n,
-                                         sortOrder=6, dragSortOrder=9)]})
+                                         sortOrder=6, dragSortOrder=9)]}))
     fp = local(*FLASK)
     drop_at = local(1320, 521)
     manager = comp("ElixirCompoundingManager", answerOrder=RECIPE, compoundingBottle=station + "/Flask",
@@ -80,11 +81,11 @@ def place(f):
     opened = f.add(CELL, {"name": "Cabinet Open", "active": False, "pos": local(1320, 350) + [0],
                           "sprite": {"image": art("fourth", "cabinet_open.svg"), "size": size(604, 264), "order": 4}},
                    saved=True)
-    f.add(CELL, {"name": "Cabinet Closed", "pos": local(1320, 350) + [-1],
+    f.add(CELL, picture_apart({"name": "Cabinet Closed", "pos": local(1320, 350) + [1],
                  "sprite": {"image": art("fourth", "cabinet_closed.svg"), "size": size(484, 264), "order": 7},
                  "click": {"size": size(484, 264)},
                  "components": [comp("UseItem", nowPosition=VIEW, itemString="Cabinet key", trueSoundNumber=4,
-                                     trueOnObjects=[opened, bottles], trueOffObjects=[closed], falseTextNumber=483)]},
+                                     trueOnObjects=[opened, bottles], trueOffObjects=[closed], falseTextNumber=483)]}),
           saved=True)
     dark_forms(f)
 
@@ -113,6 +114,8 @@ def dark_forms(f):
         {"name": "Night Shade", "active": False,
          "sprite": {"image": art("fourth", "night_shade.svg"), "size": wh, "order": 470}},
         {"name": "Night Haze", "active": False,
-         "sprite": {"image": art("fourth", "night_haze.svg"), "size": wh, "order": 471}}]}
+         "sprite": {"image": art("fourth", "night_haze.svg"), "size": wh, "order": 471},
+         # A game continued in the dark museum plays its music, not the lit museum's.
+         "components": [comp("StartBGM", bgmNumber=2)]}]}
     root = f.root + "/Dark Museum"
     f.saved.extend([root + "/Dizzy Haze", root + "/Night Shade", root + "/Night Haze"])

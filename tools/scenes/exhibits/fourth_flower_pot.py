@@ -4,6 +4,7 @@ three rows of 3, 5 and 7 flowers are sorted into the orders of the desk
 documents. The LEDs under the trough count the flowers in place; when the
 last row is solved five clear LEDs light in the elixir's colour order."""
 from kit import art, comp, local, size
+from exhibits.fourth_whiteboard import picture_apart
 
 FLOOR = "fourth"
 CELL = "Slot 1"
@@ -79,7 +80,8 @@ def place(f):
                    clearledLightDelayTime=1.0, clearledLightTime=1.2)
     scale = 2 * PX_PER_UNIT
     p = local(*CENTRE)
-    f.add(CELL, {"name": "Flower Pot", "pos": [p[0], p[1], 0], "scale": [scale, scale], "components": [manager],
+    # Everything lies behind the close-up's way in (depth 0), which is off inside the close-up.
+    f.add(CELL, {"name": "Flower Pot", "pos": [p[0], p[1], 2], "scale": [scale, scale], "components": [manager],
                  "children": [
                      {"name": "Flower Puzzle", "children": [
                          # The rows are cut at the trough's top, so a flower lowered into it is hidden.
@@ -94,7 +96,7 @@ def place(f):
 
     # The cloche over it, and the start: the Flower used on the opened trough.
     start = pic + "/Flower Start"
-    f.add(CELL, {"name": "Flower Start", "active": False, "pos": local(560, 630) + [1], "click": {"size": size(560, 120)},
+    f.add(CELL, {"name": "Flower Start", "active": False, "pos": local(560, 630) + [1.5], "click": {"size": size(560, 120)},
                  "components": [comp("FlowerSortPuzzleStart", nowPosition=VIEW, itemString="Flower",
                                      flowerPars=[rows + "/Level %d" % (k + 1) for k in range(3)],
                                      flowers=flowers[0], flowerSlot=slots, flowerSlots=slot_paths, delayTime1=0.3,
@@ -103,9 +105,9 @@ def place(f):
                           "sprite": {"image": art("fourth", "cloche_open.svg"), "size": size(552, 372), "order": 7}},
                    saved=True)
     closed = pic + "/Cloche Closed"
-    f.add(CELL, {"name": "Cloche Closed", "pos": local(560, 517) + [-1],
+    f.add(CELL, picture_apart({"name": "Cloche Closed", "pos": local(560, 517) + [1],
                  "sprite": {"image": art("fourth", "cloche_closed.svg"), "size": size(552, 314), "order": 7},
                  "click": {"size": size(552, 314)},
                  "components": [comp("UseItem", nowPosition=VIEW, itemString="Cloche key", trueSoundNumber=93,
-                                     trueOnObjects=[opened, start], trueOffObjects=[closed], falseTextNumber=480)]},
+                                     trueOnObjects=[opened, start], trueOffObjects=[closed], falseTextNumber=480)]}),
           saved=True)

@@ -6,6 +6,15 @@ elixir cards; the first card opens a close-up of the recipe's colours."""
 import museum_items
 from kit import art, comp, local, size
 
+
+def picture_apart(o):
+    """The object's sprite moved to a child "Face": a clicked piece without a sprite
+    of its own sorts with the ways in, so in the main view the close-up's way in
+    (in front of it) takes the click, and inside the close-up (way off) the piece does."""
+    face = {"name": "Face", "sprite": o.pop("sprite")}
+    o["children"] = [face] + o.get("children", [])
+    return o
+
 FLOOR = "fourth"
 CELL = "Slot 2"
 VIEW = "Whiteboard"
@@ -38,14 +47,15 @@ def place(f):
     s = 2 * PX_PER_UNIT  # world units per magnet unit
     magnets = []
     for i, (x, y) in enumerate(START):
-        magnets.append({"name": "Magnet %d" % i, "pos": unit(x, y) + [0],
+        magnets.append(picture_apart({"name": "Magnet %d" % i, "pos": unit(x, y) + [0],
                         "sprite": {"image": art("fourth", "magnet_%d.svg" % i),
                                    "size": [round(2 * MAGNET_PX[0] / s, 3), round(2 * MAGNET_PX[1] / s, 3)], "order": 6},
                         "click": {"size": [round(2 * 60 / s, 3), round(2 * 60 / s, 3)]},
                         "components": [comp("WhiteboardMagnet", manager=frame, magetNumber=i, minX=x0, maxX=x1,
-                                            minY=y1, maxY=y0, sortOrder=6, dragSortOrder=7)]})
+                                            minY=y1, maxY=y0, sortOrder=6, dragSortOrder=7)]}))
     p = local(*ORIGIN)
-    f.add(CELL, {"name": "Magnets", "pos": [p[0], p[1], 0], "scale": [s, s],
+    # Behind the close-up's way in (depth 0), which is off inside the close-up.
+    f.add(CELL, {"name": "Magnets", "pos": [p[0], p[1], 1], "scale": [s, s],
                  "components": [comp("WhiteboardMagnetManager", magnets=["%s/Magnet %d" % (frame, i) for i in range(7)],
                                      centerPos=[0, 4.5], magetAnswerPos=[unit(*a) + [0] for a in ANSWER],
                                      clearPosGap=TOLERANCE, magnetMouseUpSfx="audio/named/magnet_drop.ogg",
@@ -60,34 +70,34 @@ def place(f):
              ("Cabinet Key", "key_cabinet.svg", (1221, 419), (150, 66), "Cabinet key")]
     kids = []
     for name, file, (x, y), (w, h), key in cards:
-        kids.append({"name": name, "active": False, "pos": [2 * (x - SCREEN_CENTRE[0]), -2 * (y - SCREEN_CENTRE[1]), -1],
+        kids.append(picture_apart({"name": name, "active": False, "pos": [2 * (x - SCREEN_CENTRE[0]), -2 * (y - SCREEN_CENTRE[1]), -1],
                      "sprite": {"image": art("fourth", file), "size": size(w, h), "order": 9},
                      "click": {"size": size(w + 20, h + 30)},
-                     "components": [comp("GetItem", sfxNumber=3, **museum_items.fields(key))]})
+                     "components": [comp("GetItem", sfxNumber=3, **museum_items.fields(key))]}))
     hints = []
     for h, (x, y) in enumerate([(890, 585), (1130, 585)]):
         c = ([comp("ElixirHintZoom", nowPosition=VIEW, elixirHintZoom=pic + "/Elixir Hint Zoom")] if h == 0 else
              [comp("OnClickTextPrint", nowPosition=VIEW, textNumber=481, textTime=4)])
-        hints.append({"name": "Elixir Card %d" % h, "active": False,
+        hints.append(picture_apart({"name": "Elixir Card %d" % h, "active": False,
                       "pos": [2 * (x - SCREEN_CENTRE[0]), -2 * (y - SCREEN_CENTRE[1]), -1],
                       "sprite": {"image": art("fourth", "elixir_hint_%d.svg" % h), "size": size(188, 138), "order": 9},
-                      "click": {"size": size(188, 138)}, "components": c})
+                      "click": {"size": size(188, 138)}, "components": c}))
     manager = comp("RollDownScreenManager", screens=[up, down], screenMoveDownTime=0.55, screenMoveBoundTime=0.12,
                    screenMoveBoundY=24, screenMoveUpTime=0.45, magnetManager=frame,
                    keys=[down + "/Cloche Key", down + "/Cabinet Key"],
                    elixirHints=[down + "/Elixir Card 0", down + "/Elixir Card 1"], solvedMarks=[pic + "/Board Solved"])
     rest = 2 * (SCREEN_CENTRE[1] - SCREEN_REST_Y)
-    f.add(CELL, {"name": "Screen Roll", "pos": local(*SCREEN_CENTRE) + [0], "clip": sheet_wh,
+    f.add(CELL, {"name": "Screen Roll", "pos": local(*SCREEN_CENTRE) + [1], "clip": sheet_wh,
                  "components": [manager], "children": [
-                     {"name": "Screen Rolled Up", "pos": [0, rest, -1],
+                     picture_apart({"name": "Screen Rolled Up", "pos": [0, rest, -1],
                       "sprite": {"image": art("fourth", "screen_down.svg"), "size": sheet_wh, "order": 8},
                       "click": {"size": size(200, 110), "offset": [0, -520]},
-                      "components": [comp("RollDownScreenUp", manager=roll, nowPosition=VIEW)]},
-                     {"name": "Screen Pulled Down", "active": False, "pos": [0, 0, -1],
+                      "components": [comp("RollDownScreenUp", manager=roll, nowPosition=VIEW)]}),
+                     picture_apart({"name": "Screen Pulled Down", "active": False, "pos": [0, 0, -1],
                       "sprite": {"image": art("fourth", "screen_down.svg"), "size": sheet_wh, "order": 8},
                       "click": {"size": sheet_wh},
                       "components": [comp("RollDownScreenDown", manager=roll, nowPosition=VIEW)],
-                      "children": kids + hints}]})
+                      "children": kids + hints})]})
     f.saved.extend([up, down] + [down + "/" + k["name"] for k in kids + hints])
     f.add(CELL, {"name": "Board Solved", "active": False, "components": [comp("MagnetIfCleared", magnetManager=frame)]},
           saved=True)

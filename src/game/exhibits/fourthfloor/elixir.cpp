@@ -8,6 +8,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/exhibits/fourthfloor/lab_sprite.h"
 #include "game/persistence/data_manager.h"
 
 namespace game {
@@ -135,7 +136,7 @@ void ElixirIngredient::start() { originLocalPos = object().localPosition(); }
 void ElixirIngredient::onDisable() {
     dragging_ = false;
     object().setLocalPosition(originLocalPos);
-    if (object().sprite()) object().sprite()->setOrder(sortOrder);
+    setPieceOrder(object(), sortOrder);
     GameManager::ColliderOn(&object());
 }
 
@@ -147,7 +148,7 @@ void ElixirIngredient::onPointerDown(const eng::PointerEvent& e) {
     eng::Vec3 l = object().localPosition();
     eng::Vec2 p = pointerLocal(e);
     dragOffsetLocal = {l.x - p.x, l.y - p.y};
-    if (object().sprite()) object().sprite()->setOrder(dragSortOrder);
+    setPieceOrder(object(), dragSortOrder);
 }
 
 void ElixirIngredient::onDrag(const eng::PointerEvent& e) {
@@ -171,7 +172,7 @@ eng::Routine ElixirIngredient::ReturnHome() {
     float t = mgr() ? mgr()->ingredientReturnTime : 0.3f;
     if (gm) co_await eng::waitFor(startRoutine(gm->Move_SmoothStep(&object(), originLocalPos.x - l.x, originLocalPos.y - l.y, t)));
     object().setLocalPosition(originLocalPos);
-    if (object().sprite()) object().sprite()->setOrder(sortOrder);
+    setPieceOrder(object(), sortOrder);
     GameManager::ColliderOn(&object());
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/exhibits/fourthfloor/lab_sprite.h"
 
 namespace game {
 
@@ -143,7 +144,7 @@ void WhiteboardMagnet::onPointerDown(const eng::PointerEvent& e) {
         dragOffsetLocal.x += m->mobilePosControlX;
         dragOffsetLocal.y += m->mobilePosControlY;
     }
-    if (object().sprite()) object().sprite()->setOrder(dragSortOrder);
+    setPieceOrder(object(), dragSortOrder);
 }
 
 void WhiteboardMagnet::onDrag(const eng::PointerEvent& e) {
@@ -158,7 +159,7 @@ void WhiteboardMagnet::onPointerUp(const eng::PointerEvent&) {
     WhiteboardMagnetManager* m = magnetsOf(manager);
     if (!m || !dragging_) return;
     dragging_ = false;
-    if (object().sprite()) object().sprite()->setOrder(sortOrder);
+    setPieceOrder(object(), sortOrder);
     object().setLocalScale({1, 1, 1});
     m->playDrop();
     eng::Vec3 l = object().localPosition();
