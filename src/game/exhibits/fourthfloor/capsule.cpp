@@ -188,7 +188,11 @@ eng::Routine CapsuleEnding::Ending() {
     if (am) am->BGMPlay(endingMusic);
     co_await eng::wait(1.75);
     GameManager::ActiveOn(screenshot);
-    if (gm->endText && gm->endText->text()) gm->endText->text()->setText(EndText(lang));
+    if (gm->endText && gm->endText->text()) {
+        gm->endText->text()->setText(EndText(lang));
+        // The label waits unseen in the scene: it comes up with the picture.
+        startRoutine(gm->TextFadeIn(gm->endText, 3));
+    }
     startRoutine(gm->FadeOut(3));
 }
 
