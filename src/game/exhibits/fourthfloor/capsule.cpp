@@ -7,6 +7,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/exhibits/firstfloor/exhibit_steps.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void CapsuleEnding::declare(eng::Fields<CapsuleEnding>& f) {
 
 void CapsuleEnding::awake() {
     for (const std::string* s : {&sfx0, &sfx1, &sfx2, &sfx3})
-        clips_.push_back(s->empty() ? nullptr : eng::Audio::global().clip(*s, false));
+        clips_.push_back(firstfloor::loadClip(*s));
 }
 
 void CapsuleEnding::onPointerClick(const eng::PointerEvent&) {

@@ -8,20 +8,18 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/exhibits/firstfloor/exhibit_steps.h"
 #include "game/exhibits/fourthfloor/lab_sprite.h"
 #include "game/persistence/data_manager.h"
 
 namespace game {
 
+using firstfloor::loadClip;
+using firstfloor::playClip;
+
 namespace {
 
-eng::AudioClip* loadClip(const std::string& path) { return path.empty() ? nullptr : eng::Audio::global().clip(path, false); }
-
-void playClip(eng::AudioClip* clip) {
-    if (clip && AudioManager::instance) AudioManager::instance->SFXPlay(clip);
-}
-
-void swapForm(const std::vector<eng::Object*>& pair) {
+void switchToDarkForm(const std::vector<eng::Object*>& pair) {
     GameManager::ActiveOff(at(pair, 0));
     GameManager::ActiveOn(at(pair, 1));
 }
@@ -228,9 +226,9 @@ void Elixir::onPointerClick(const eng::PointerEvent&) {
 
 void Elixir::Darken() {
     GameManager::ActiveOff(elixirImage);
-    swapForm(roomDoors);
-    swapForm(saves);
-    swapForm(pots);
+    switchToDarkForm(roomDoors);
+    switchToDarkForm(saves);
+    switchToDarkForm(pots);
     GameManager::ActiveOn(blur);
 }
 

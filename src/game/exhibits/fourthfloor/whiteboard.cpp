@@ -7,19 +7,19 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
+#include "game/exhibits/firstfloor/exhibit_steps.h"
 #include "game/exhibits/fourthfloor/lab_sprite.h"
 
 namespace game {
 
 namespace {
 
-float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-eng::Vec2 xy(eng::Vec3 v) { return {v.x, v.y}; }
+float magnetDistance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+eng::Vec2 boardPoint(eng::Vec3 v) { return {v.x, v.y}; }
 
 WhiteboardMagnetManager* magnetsOf(eng::Object* o) { return o ? o->get<WhiteboardMagnetManager>() : nullptr; }
 RollDownScreenManager* screenOf(eng::Object* o) { return o ? o->get<RollDownScreenManager>() : nullptr; }
 
-bool inView(const std::string& view) { return GameManager::instance && GameManager::instance->nowPosition == view; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void WhiteboardMagnetManager::awake() {
     magetPos.assign(magnets.size(), eng::Vec3{});
     for (size_t i = 0; i < magnets.size(); ++i)
         if (magnets[i]) magetPos[i] = magnets[i]->localPosition();
-    if (!magnetMouseUpSfx.empty()) clip_ = eng::Audio::global().clip(magnetMouseUpSfx, false);
+    clip_ = firstfloor::loadClip(magnetMouseUpSfx);
 }
 
 bool WhiteboardMagnetManager::desktop() const {
@@ -50,12 +50,12 @@ bool WhiteboardMagnetManager::desktop() const {
 }
 
 void WhiteboardMagnetManager::playDrop() {
-    if (clip_ && AudioManager::instance) AudioManager::instance->SFXPlay(clip_);
+    firstfloor::playClip(clip_);
 }
 
 bool WhiteboardMagnetManager::IsPositionOverlapped(int n, eng::Vec2 p, float d) const {
     for (size_t i = 0; i < magnets.size(); ++i)
-        if (int(i) != n && magnets[i] && dist(xy(magnets[i]->localPosition()), p) < d) return true;
+        if (int(i) != n && magnets[i] && magnetDistance(boardPoint(magnets[i]->localPosition()), p) < d) return true;
     return false;
 }
 
@@ -71,14 +71,14 @@ eng::Vec2 WhiteboardMagnetManager::ResolveDropPosition(int n, eng::Vec2 desired,
         float e = 0;
         for (size_t i = 0; i < magnets.size() && !other; ++i) {
             if (int(i) == n || !magnets[i]) continue;
-            float di = dist(xy(magnets[i]->localPosition()), p);
+            float di = magnetDistance(boardPoint(magnets[i]->localPosition()), p);
             if (di < d) {
                 other = magnets[i];
                 e = di;
             }
         }
         if (!other) return p;
-        eng::Vec2 o = xy(other->localPosition());
+        eng::Vec2 o = boardPoint(other->localPosition());
         eng::Vec2 dir;
         if (e < 0.0001f) {
             dir = {p.x - centerPos.x, p.y - centerPos.y};
@@ -111,7 +111,7 @@ void WhiteboardMagnetManager::SaveMagnetPosition(int n) {
 bool WhiteboardMagnetManager::ClearCheck() const {
     for (size_t i = 0; i < magetPos.size(); ++i) {
         if (i >= magetAnswerPos.size()) return false;
-        if (dist(xy(magetPos[i]), xy(magetAnswerPos[i])) > clearPosGap) return false;
+        if (magnetDistance(boardPoint(magetPos[i]), boardPoint(magetAnswerPos[i])) > clearPosGap) return false;
     }
     return true;
 }
@@ -177,7 +177,7 @@ void MagnetIfCleared::start() {
     if (!m || int(m->magnets.size()) < n || int(m->magetAnswerPos.size()) < n) return;
     for (int i = 0; i < n; ++i) {
         eng::Object* g = m->magnets[size_t(i)];
-        if (!g || dist(xy(g->localPosition()), StartPlace(i)) > m->clearPosGap) return;
+        if (!g || magnetDistance(boardPoint(g->localPosition()), StartPlace(i)) > m->clearPosGap) return;
     }
     for (int i = 0; i < n; ++i) {
         eng::Object* g = m->magnets[size_t(i)];
@@ -246,7 +246,7 @@ void RollDownScreenUp::declare(eng::Fields<RollDownScreenUp>& f) {
 
 void RollDownScreenUp::onPointerClick(const eng::PointerEvent&) {
     RollDownScreenManager* m = screenOf(manager);
-    if (m && inView(nowPosition)) m->startRoutine(m->ScreenDown());
+    if (m && firstfloor::atView(nowPosition)) m->startRoutine(m->ScreenDown());
 }
 
 void RollDownScreenDown::declare(eng::Fields<RollDownScreenDown>& f) {
@@ -256,7 +256,7 @@ void RollDownScreenDown::declare(eng::Fields<RollDownScreenDown>& f) {
 
 void RollDownScreenDown::onPointerClick(const eng::PointerEvent&) {
     RollDownScreenManager* m = screenOf(manager);
-    if (m && inView(nowPosition)) m->startRoutine(m->ScreenUp());
+    if (m && firstfloor::atView(nowPosition)) m->startRoutine(m->ScreenUp());
 }
 
 // The elixir card's close-up ---------------------------------------------------------
@@ -267,7 +267,7 @@ void ElixirHintZoom::declare(eng::Fields<ElixirHintZoom>& f) {
 }
 
 void ElixirHintZoom::onPointerUp(const eng::PointerEvent&) {
-    if (!inView(nowPosition) || shown(elixirHintZoom)) return;
+    if (!firstfloor::atView(nowPosition) || shown(elixirHintZoom)) return;
     GameManager::instance->ScreenArrowNone();
     AudioManager::Play(31);
     GameManager::ActiveOn(elixirHintZoom);
@@ -279,7 +279,7 @@ void ElixirHintZoomOut::declare(eng::Fields<ElixirHintZoomOut>& f) {
 }
 
 void ElixirHintZoomOut::onPointerUp(const eng::PointerEvent&) {
-    if (!inView(nowPosition) || !shown(elixirHintZoom)) return;
+    if (!firstfloor::atView(nowPosition) || !shown(elixirHintZoom)) return;
     GameManager::instance->ScreenArrowBottom();
     AudioManager::Play(32);
     GameManager::ActiveOff(elixirHintZoom);
