@@ -50,6 +50,8 @@ TEST(ExhibitFourthFloorCapsule, RunsToTheFinalPictureOnceWithNothingLeftToClick)
     EXPECT_EQ(e.gm->inventory.inventorySelectString, "");
     EXPECT_FALSE(e.clickable("Capsule"));
     EXPECT_FALSE(e.clickable("Bar/Slot 0"));
+    EXPECT_EQ(e.arrowsShown(), "");
+    EXPECT_EQ(e.gm->nowPosition, game::CapsuleEnding::kEndingView);
     // A second click cannot start it again.
     e.h.click("Capsule");
     // The first line turns its break into a new line.

@@ -128,6 +128,10 @@ eng::Routine CapsuleEnding::Ending() {
     const int lang = gm->languageNumber;
     running_ = true;
     GameManager::ColliderOff(&object());
+    // No arrow or key may walk the camera off the capsule's view while the
+    // screen is dark: the ending's two camera steps count from it.
+    gm->ScreenArrowNone();
+    gm->nowPosition = kEndingView;
     if (gm->inventory.inventorySelectInt != Inventory::kSlots) gm->useItem_Deselect();
     for (eng::Object* slot : gm->inventorys) GameManager::ColliderOff(slot);
     startRoutine(gm->FadeIn(fadeInTime));

@@ -33,6 +33,8 @@ public:
     int endingMusic = 1;  // the music over the final picture
     int endTextBreaks = 7;  // blank lines after the clear text
 
+    static constexpr const char* kEndingView = "Ending";  // no click answers to it
+
     static void declare(eng::Fields<CapsuleEnding>& f);
     void awake() override;
     void onPointerClick(const eng::PointerEvent&) override;
