@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_lists.h"
 #include "game/exhibits/firstfloor/exhibit_steps.h"
+#include "game/exhibits/fourthfloor/narration.h"
 
 namespace game {
 
@@ -102,15 +103,13 @@ eng::Routine CapsuleEnding::PlayText() {
     co_await eng::wait(1.5);
 }
 
-// Lines 4 to 6: the text as written, faded in, held and faded out.
-eng::Routine CapsuleEnding::Line(const std::string& text, float pauseAfter) {
-    GameManager* gm = GameManager::instance;
-    if (!gm->middleText || !gm->middleText->text()) co_return;
-    gm->middleText->text()->setText(text);
-    startRoutine(gm->TextFadeIn(gm->middleText, textFadeInTime));
-    co_await eng::wait(textFadeInTime + textDelayTime);
-    startRoutine(gm->TextFadeOut(gm->middleText, textFadeOutTime));
-    co_await eng::wait(textFadeOutTime + pauseAfter);
+// Opens by 1/degree, flutters `blinks` times, closes again and waits `closedWait`.
+eng::Routine CapsuleEnding::EyeScene(float degree, float time, int blinks, float blinkTime, float closedWait) {
+    EyeOpeningEffectEyeOpen(degree, time);
+    co_await eng::wait(time);
+    co_await eng::waitFor(startRoutine(Blinks(blinks, blinkTime)));
+    EyeOpeningEffectEyeClose(degree, time);
+    co_await eng::wait(closedWait);
 }
 
 eng::Routine CapsuleEnding::Blinks(int count, float time) {
@@ -155,36 +154,20 @@ eng::Routine CapsuleEnding::Ending() {
     GameManager::ActiveOn(eyeOpeningEffectParent);
     startRoutine(gm->FadeOut(0.15f));
     co_await eng::wait(sfx3AfterDelay);
-    EyeOpeningEffectEyeOpen(4, 0.8f);
-    co_await eng::wait(0.8);
-    co_await eng::waitFor(startRoutine(Blinks(1, 0.125f)));
-    EyeOpeningEffectEyeClose(4, 0.8f);
-    co_await eng::wait(eye_textDelayTime + 0.8);
-    co_await eng::waitFor(startRoutine(Line(text4.at(lang), text_EyeDelayTime)));
+    // The eye opens a quarter, flutters and closes; after line 4 half way; after
+    // lines 5 and 6 a quarter, an eighth, then fully with five flutters.
+    co_await eng::waitFor(startRoutine(EyeScene(4, 0.8f, 1, 0.125f, eye_textDelayTime + 0.8f)));
+    co_await eng::waitFor(startRoutine(NarrateAsWritten(*this, text4.at(lang), textFadeInTime, textDelayTime, textFadeOutTime, text_EyeDelayTime)));
     ResetEyeMaskPosScale();
-    EyeOpeningEffectEyeOpen(2, 1);
-    co_await eng::wait(1);
-    co_await eng::waitFor(startRoutine(Blinks(1, 0.125f)));
-    EyeOpeningEffectEyeClose(2, 1);
-    co_await eng::wait(eye_textDelayTime + 1);
-    co_await eng::waitFor(startRoutine(Line(text5.at(lang), text_TextDelayTime)));
-    co_await eng::waitFor(startRoutine(Line(text6.at(lang), text_EyeDelayTime)));
+    co_await eng::waitFor(startRoutine(EyeScene(2, 1, 1, 0.125f, eye_textDelayTime + 1)));
+    co_await eng::waitFor(startRoutine(NarrateAsWritten(*this, text5.at(lang), textFadeInTime, textDelayTime, textFadeOutTime, text_TextDelayTime)));
+    co_await eng::waitFor(startRoutine(NarrateAsWritten(*this, text6.at(lang), textFadeInTime, textDelayTime, textFadeOutTime, text_EyeDelayTime)));
     ResetEyeMaskPosScale();
-    EyeOpeningEffectEyeOpen(4, 0.45f);
-    co_await eng::wait(0.45);
-    EyeOpeningEffectEyeClose(4, 0.45f);
-    co_await eng::wait(0.45 + 0.4);
+    co_await eng::waitFor(startRoutine(EyeScene(4, 0.45f, 0, 0, 0.45f + 0.4f)));
     ResetEyeMaskPosScale();
-    EyeOpeningEffectEyeOpen(8, 0.225f);
-    co_await eng::wait(0.225);
-    EyeOpeningEffectEyeClose(8, 0.225f);
-    co_await eng::wait(0.225 + 0.2);
+    co_await eng::waitFor(startRoutine(EyeScene(8, 0.225f, 0, 0, 0.225f + 0.2f)));
     ResetEyeMaskPosScale();
-    EyeOpeningEffectEyeOpen(1, 0.65f);
-    co_await eng::wait(0.65);
-    co_await eng::waitFor(startRoutine(Blinks(5, 0.1f)));
-    EyeOpeningEffectEyeClose(1, 0.65f);
-    co_await eng::wait(0.65);
+    co_await eng::waitFor(startRoutine(EyeScene(1, 0.65f, 5, 0.1f, 0.65f)));
     startRoutine(gm->FadeIn(0.15f));
     co_await eng::wait(3.75);
     // The final picture.

@@ -49,7 +49,7 @@ public:
 private:
     eng::Routine Ending();
     eng::Routine PlayText();
-    eng::Routine Line(const std::string& text, float pauseAfter);
+    eng::Routine EyeScene(float degree, float time, int blinks, float blinkTime, float closedWait);
     eng::Routine Blinks(int count, float time);
     void eye(float degree, float time, float sign);
     std::vector<eng::AudioClip*> clips_;

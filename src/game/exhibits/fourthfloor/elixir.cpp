@@ -10,6 +10,7 @@
 #include "game/core/object_lists.h"
 #include "game/exhibits/firstfloor/exhibit_steps.h"
 #include "game/exhibits/fourthfloor/lab_sprite.h"
+#include "game/exhibits/fourthfloor/narration.h"
 #include "game/persistence/data_manager.h"
 
 namespace game {
@@ -232,16 +233,6 @@ void Elixir::Darken() {
     GameManager::ActiveOn(blur);
 }
 
-eng::Routine Elixir::Narrate(const std::string& text, float afterFade) {
-    GameManager* gm = GameManager::instance;
-    if (!gm->middleText || !gm->middleText->text()) co_return;
-    gm->middleText->text()->setText(text);
-    startRoutine(gm->TextFadeIn(gm->middleText, textFadeTime));
-    co_await eng::wait(textFadeTime + textDelayTime);
-    startRoutine(gm->TextFadeOut(gm->middleText, textFadeTime));
-    co_await eng::wait(textFadeTime + afterFade);
-}
-
 eng::Routine Elixir::DrinkElixir() {
     GameManager* gm = GameManager::instance;
     const int lang = gm->languageNumber;
@@ -263,14 +254,14 @@ eng::Routine Elixir::DrinkElixir() {
     co_await eng::wait(gulpSfxDelay2);
     playClip(gulpClip_);
     co_await eng::wait(gulpSfxAfterDelay);
-    co_await eng::waitFor(startRoutine(Narrate(text0.at(lang), text_TextDelayTime1)));
-    co_await eng::waitFor(startRoutine(Narrate(text1.at(lang), 0)));
+    co_await eng::waitFor(startRoutine(NarrateAsWritten(*this, text0.at(lang), textFadeTime, textDelayTime, textFadeTime, text_TextDelayTime1)));
+    co_await eng::waitFor(startRoutine(NarrateAsWritten(*this, text1.at(lang), textFadeTime, textDelayTime, textFadeTime, 0)));
     co_await eng::wait(text1AfterDelay);
     co_await eng::waitFor(startRoutine(gm->ScreenBlinkOpenEffect(blinkOpenTime1, blinkOpenScaleTime1)));
     co_await eng::wait(blinkOpenDelayTime1);
     co_await eng::waitFor(startRoutine(gm->ScreenBlinkCloseEffect(blinkCloseScaleTime1, blinkCloseTime1)));
     co_await eng::wait(blinkCloseDelayTime1);
-    co_await eng::waitFor(startRoutine(Narrate(text2.at(lang), 0)));
+    co_await eng::waitFor(startRoutine(NarrateAsWritten(*this, text2.at(lang), textFadeTime, textDelayTime, textFadeTime, 0)));
     co_await eng::wait(text2AfterDelay);
     playClip(doorClip_);
     co_await eng::wait(doorCloseSfxDelay);

@@ -97,7 +97,6 @@ public:
 
 private:
     eng::Routine DrinkElixir();
-    eng::Routine Narrate(const std::string& text, float afterFade);
     eng::AudioClip* gulpClip_ = nullptr;
     eng::AudioClip* doorClip_ = nullptr;
 };

@@ -153,12 +153,17 @@ void FlowerSortPuzzleManager::FlowerSlotColliderOn() {
         if (s) GameManager::ColliderOn(s);
 }
 
-eng::Routine FlowerSortPuzzleManager::LevelClearTransition(int k) {
-    GameManager* gm = GameManager::instance;
+// Both clears begin alike: drops ignored, slots and arrows off, the solved flash.
+void FlowerSortPuzzleManager::BeginClear() {
     isTransitioning = true;
     FlowerSlotColliderOff();
-    gm->ScreenArrowNone();
-    gm->ClearEffect();
+    GameManager::instance->ScreenArrowNone();
+    GameManager::instance->ClearEffect();
+}
+
+eng::Routine FlowerSortPuzzleManager::LevelClearTransition(int k) {
+    GameManager* gm = GameManager::instance;
+    BeginClear();
     co_await eng::wait(2);
     int next = k + 1;
     ClearLed(k);
@@ -183,10 +188,7 @@ eng::Routine FlowerSortPuzzleManager::LevelClearTransition(int k) {
 
 eng::Routine FlowerSortPuzzleManager::PuzzleClear() {
     GameManager* gm = GameManager::instance;
-    isTransitioning = true;
-    FlowerSlotColliderOff();
-    gm->ScreenArrowNone();
-    gm->ClearEffect();
+    BeginClear();
     co_await eng::wait(2);
     ClearLed(2);
     GameManager::ActiveOff(at(flowerSortPuzzles, 0));

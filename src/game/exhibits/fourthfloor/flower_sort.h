@@ -55,6 +55,7 @@ public:
 
 private:
     eng::Routine LedFadeOutAndOff(eng::Object* led, float fadeTime);
+    void BeginClear();
     eng::Routine LevelClearTransition(int levelIndex);
     eng::Routine PuzzleClear();
     std::map<eng::Object*, eng::RoutineId> moveHandles;
