@@ -27,6 +27,7 @@ void registerFishAshtrayComponents(eng::ComponentRegistry& r);
 void registerThirdFloorMoonComponents(eng::ComponentRegistry& r);
 void registerThirdFloorShelfWaxGhostComponents(eng::ComponentRegistry& r);
 void registerFourthFloorCctvComponents(eng::ComponentRegistry& r);
+void registerLabExhibitComponents(eng::ComponentRegistry& r);
 
 bool registerComponents() {
     static int result = -1;
@@ -56,6 +57,7 @@ bool registerComponents() {
     registerThirdFloorMoonComponents(r);
     registerThirdFloorShelfWaxGhostComponents(r);
     registerFourthFloorCctvComponents(r);
+    registerLabExhibitComponents(r);
     registerDemoComponents(r);
     for (size_t i = before; i < r.duplicates().size(); ++i)
         eng::log::warn("component type " + r.duplicates()[i] + " is registered twice; the game cannot start");

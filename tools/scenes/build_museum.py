@@ -615,9 +615,10 @@ def build_ui(floors, langs):
                                                            "color": "#f3ead8", "backing": "#0a0c14a0"}},
         {"name": "Item Name", "pos": [1020, -980, 10], "text": {"size": 30, "box": [1200, 120], "order": 500,
                                                                 "align": "right", "color": "#e8d9a8"}},
-        {"name": "Middle Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 910,
+        # Narration stays readable over the eyelids of the screen blinks (945).
+        {"name": "Middle Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 950,
                                                             "color": [1, 1, 1, 0]}},
-        {"name": "End Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 910,
+        {"name": "End Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 950,
                                                          "color": [1, 1, 1, 0]}},
         # How to skip the introduction, small and dim under its captions.
         {"name": "Intro Hint", "active": False, "pos": local(960, 1020) + [10],

@@ -252,7 +252,7 @@ ENTRIES = {
         zoom("4th Floor Flower Pot", "Slot 1", (560, 600), (620, 220), (1760, 250, 2.5), 5),
         zoom("Elixir Compounding Station", "Slot 1", (1320, 470), (560, 480), (-1680, -330, 2), 9),
         zoom("Investigation Board", "Slot 2", (300, 410), (380, 440), (1920, -570, 2), 6),
-        zoom("Whiteboard", "Slot 2", (1010, 450), (940, 620), (-440, -410, 2), 7),
+        zoom("Whiteboard", "Slot 2", (980, 450), (940, 620), (-312, -374, 1.8), 7),
     ],
 }
 

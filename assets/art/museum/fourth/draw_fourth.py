@@ -7,6 +7,8 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from artkit import *  # noqa: F401,F403
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import draw_lab  # noqa: E402
 
 F = Floor("fourth", "Fourth floor",
           "The fourth floor (camera row 4, y 8640): the curator's laboratory. Deep blue-green walls, brass and glass, "
@@ -186,7 +188,7 @@ def slot2():
     vignette(s)
     F.save_bg(s)
     F.zoom("Investigation Board", 300, 410, 380, 440, "the cork board (F4[6])")
-    F.zoom("Whiteboard", 1010, 450, 940, 620, "the whiteboard and its screen (F4[7])")
+    F.zoom("Whiteboard", 980, 450, 940, 620, "the whiteboard and its screen (F4[7])", scale=1.8)
     F.hot("the photograph to open, inside the board zoom (`InvestigationBoardZoom`)", 380, 445, 120, 90, "overlay investigation_picture")
     for i, (x, y) in enumerate(MAGNETS):
         F.sprite("magnet_%d" % i, lambda s, x=x, y=y, i=i: (s.circle(x, y + 3, 26, "#000000", op=0.3), s.circle(x, y, 24, s.lg([(0, "#ffffff"), (1, MAGNET_COL[i])], "0%", "0%", "100%", "100%"), "#1a1a1a", 2)),
@@ -353,6 +355,7 @@ def final_picture():
 
 def main():
     slot0(); slot1(); slot2(); slot3(); documents(); ending(); final_picture()
+    draw_lab.draw(F)
     F.write_doc(os.path.join(DOCS, "fourth.md"),
                 "## Answers drawn here\n\n- Flower orders: the three documents (see Desk Documents).\n"
                 "- Recipe: the clear LEDs and elixir_hint_0 show ingredients %s in order (blue, yellow, red, pink, green).\n"
