@@ -26,11 +26,10 @@ GHOST = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Ghost"
 BLOOD = ROOT + "/CCTV Room/Picture/CCTV Monitor/Fourth Camera/Blood"
 WELCOME = ROOT + "/Laptop/Picture/Laptop Welcome"
 ROTOR_LOCKED = ROOT + "/Pattern Rotor/Picture/Rotor Locked"   # fourth_rotor places it
-# The fish plaque's trigger on the second floor, by the name agreed with its floor. Until
-# that object is placed the blood's CCTVBlood has no hint to remove (the trigger fires once
-# per load in any case, and the blood lies in the fourth camera's holder, hidden with it).
+# The fish plaque's trigger on the second floor (second_fish.py places it): the blood's
+# CCTVBlood removes it once the blood shows.
 FISH_HINT = "Second Floor/Slot 1/Picture/Fish Rotor Hint"
-FISH_HINT_PLACED = False
+FISH_HINT_PLACED = True
 
 SCREEN = dict(at=(860, 500), wh=(960, 680))
 WHEEL_X, WHEEL_Y, WHEEL_STEP = 620, 505, 160

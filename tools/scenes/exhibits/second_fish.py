@@ -10,6 +10,8 @@ them ("Fish Tape Pattern Rotor Hint"). Centres and sizes are those of
 docs/museum/second.md, slot 1.
 """
 import museum_items
+from exhibits.fourth_laptop import BLOOD as CCTV_BLOOD, GHOST as CCTV_GHOST
+from exhibits.fourth_rotor import GIVE_UP as ROTOR_GIVE_UP
 from kit import art, comp, obj
 
 FLOOR = "second"
@@ -46,8 +48,12 @@ def frames(stem, wh, order):
 def place(f):
     pic = f.picture_path(CELL)
     fish = pic + "/Fish"
+    # The first sight of the bloody pattern arms the pattern rotor's give-up and puts the
+    # blood in the CCTV monitor's fourth picture (both on the fourth floor).
     hint = f.add(CELL, obj("Fish Rotor Hint", at=(1365, 380), image=art("second", "fish_rotor_hint.svg"),
-                           wh=(330, 220), order=3, active=False), saved=True)
+                           wh=(330, 220), order=3, active=False,
+                           comps=[comp("FishTapePatternRotorHint", cctvGhost=CCTV_GHOST, cctvBlood=CCTV_BLOOD,
+                                       patternRotorGiveUpButton=ROTOR_GIVE_UP)]), saved=True)
     # Clickable objects carry their pictures as children: a click area with a picture of its own
     # would win over the plaque's way in, whose click area has none.
     knife = f.add(CELL, obj("Fish Knife", at=(1399, 382), active=False, click=(330, 110), z=1,
