@@ -29,18 +29,31 @@ int Images::sizeStep(int w) {
     return int(std::ceil(16.0 * std::pow(2.0, k / 4.0)));
 }
 
+size_t Images::budgetFor(int w, int h) {
+    return std::max(size_t(32) << 20, size_t(3) * size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
+}
+
+void Images::endDraw() {
+    ++draw_;
+    evict();
+}
+
 void Images::touch(const std::string& key, Entry& e) {
+    e.draw = draw_;
     lru_.erase(e.lru);
     lru_.push_front(key);
     e.lru = lru_.begin();
 }
 
 void Images::evict() {
-    while (bytes_ > budget_ && lru_.size() > 1) {
-        std::string key = lru_.back();
+    while (bytes_ > budget_ && !lru_.empty()) {
+        auto it = entries_.find(lru_.back());
+        if (it == entries_.end()) {
+            lru_.pop_back();
+            continue;
+        }
+        if (it->second.draw == draw_) break;  // the rest is newer still: all in use
         lru_.pop_back();
-        auto it = entries_.find(key);
-        if (it == entries_.end()) continue;
         bytes_ -= it->second.bytes;
         opaque_.erase(it->second.tex);
         SDL_DestroyTexture(it->second.tex);
@@ -69,6 +82,7 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s) {
     Entry e;
     e.tex = t;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
+    e.draw = draw_;
     lru_.push_front(key);
     e.lru = lru_.begin();
     bytes_ += e.bytes;

@@ -1,7 +1,7 @@
 // Textures for sprites. SVG art is rasterised at the size it is shown
 // (rounded up to a size step so a zoom does not redraw it every frame) and
 // cached; PNGs load once. The cache forgets the least recently drawn
-// textures beyond its memory budget.
+// textures beyond its memory budget, never one the draw under way uses.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -17,7 +17,7 @@ namespace eng {
 
 class Images {
 public:
-    explicit Images(SDL_Renderer* r, size_t budgetBytes = 256u << 20);
+    explicit Images(SDL_Renderer* r, size_t budgetBytes = 32u << 20);
     ~Images();
     Images(const Images&) = delete;
     Images& operator=(const Images&) = delete;
@@ -41,6 +41,11 @@ public:
     bool opaque(SDL_Texture* t) const { auto it = opaque_.find(t); return it != opaque_.end() && it->second; }
     size_t bytes() const { return bytes_; }
     size_t budgetBytes() const { return budget_; }
+    void setBudget(size_t bytes) { budget_ = bytes; }
+    // The budget for drawing at w x h pixels: three screens' worth, at least 32 MB.
+    static size_t budgetFor(int w, int h);
+    // The end of one draw: what it did not use may go, oldest first, down to the budget.
+    void endDraw();
     size_t textureCount() const { return entries_.size(); }
 
     // Step of the rasterised sizes: the smallest step width >= w.
@@ -50,6 +55,7 @@ private:
     struct Entry {
         SDL_Texture* tex = nullptr;
         size_t bytes = 0;
+        uint64_t draw = 0;  // the draw that used it last
         std::list<std::string>::iterator lru;
     };
     void touch(const std::string& key, Entry& e);
@@ -68,6 +74,7 @@ private:
     std::list<std::string> lru_;
     std::map<SDL_Texture*, bool> opaque_;
     uint64_t version_ = 0;
+    uint64_t draw_ = 1;
 };
 
 // PNG files and pixel buffers.

@@ -223,6 +223,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
     drawItems(scene, screen, start, items_.size());
     lastCount_ = items_.size();
     texts_.endDraw();
+    images_.endDraw();
 }
 
 bool Renderer::draw(Scene& scene, bool force) {
@@ -230,6 +231,7 @@ bool Renderer::draw(Scene& scene, bool force) {
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (!force && lastRevision_ == g_renderRevision && w == lastW_ && h == lastH_) return false;
     scene.setScreenSize({float(w), float(h)});
+    images_.setBudget(Images::budgetFor(w, h));
     drawInto(scene, w, h, true);
     lastRevision_ = g_renderRevision;
     lastW_ = w;
