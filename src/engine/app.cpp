@@ -10,6 +10,9 @@
 #ifdef __linux__
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio.h"
 #include "engine/camera.h"
@@ -101,6 +104,12 @@ App* App::current() { return g_app; }
 bool App::init(const AppConfig& cfg) {
     cfg_ = cfg;
     if (!cfg.name.empty()) files::setAppName(cfg.name);
+#ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes: give them straight back to
+    // the system when freed, instead of keeping a heap grown to the largest moment.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024);
+#endif
     startTicks_ = SDL_GetPerformanceCounter();
     if (cfg.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -61,27 +61,27 @@ void Images::evict() {
     }
 }
 
-SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s) {
-    // ARGB8888 is the layout the software blitters handle fastest.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, argb ? argb : s);
-    if (argb) SDL_FreeSurface(argb);
+SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
+    // ARGB8888 is the layout the software blitters handle fastest. One copy
+    // at a time: a picture the size of the screen is 8 MB at 1920 x 1080.
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (take && argb != s) SDL_FreeSurface(s);
+    if (!argb) return nullptr;
+    bool solid = true;
+    for (int y = 0; y < argb->h && solid; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 255) { solid = false; break; }
+    }
+    const size_t bytes = size_t(argb->w) * size_t(argb->h) * 4;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, argb);
+    if (argb != s || take) SDL_FreeSurface(argb);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    bool solid = false;
-    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-        solid = true;
-        for (int y = 0; y < rgba->h && solid; ++y) {
-            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-            for (int x = 0; x < rgba->w; ++x)
-                if (row[x * 4 + 3] != 255) { solid = false; break; }
-        }
-        SDL_FreeSurface(rgba);
-    }
     opaque_[t] = solid;
     Entry e;
     e.tex = t;
-    e.bytes = size_t(s->w) * size_t(s->h) * 4;
+    e.bytes = bytes;
     e.draw = draw_;
     lru_.push_front(key);
     e.lru = lru_.begin();
@@ -144,9 +144,7 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
         failed_[path] = true;
         return nullptr;
     }
-    SDL_Texture* t = upload(key, s);
-    SDL_FreeSurface(s);
-    return t;
+    return upload(key, s, true);
 }
 
 const std::string* Images::svgSource(const std::string& path) {
@@ -213,9 +211,7 @@ SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float 
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) return get(path, pw, ph);
-    SDL_Texture* t = upload(key, s);
-    SDL_FreeSurface(s);
-    return t;
+    return upload(key, s, true);
 }
 
 void Images::setSurface(const std::string& name, SDL_Surface* s) {

@@ -60,7 +60,8 @@ private:
     };
     void touch(const std::string& key, Entry& e);
     void evict();
-    SDL_Texture* upload(const std::string& key, SDL_Surface* s);
+    // A texture of s under key; take: the surface is the cache's to free.
+    SDL_Texture* upload(const std::string& key, SDL_Surface* s, bool take = false);
 
     SDL_Renderer* r_;
     size_t budget_, bytes_ = 0;
