@@ -1,9 +1,8 @@
 #!/bin/bash
 # CPU of the busiest scenes, drawn as a window draws them at 60 frames a
 # second with SDL's software renderer: each scene is played headless with
-# every changed frame drawn (nocturne-script --draw --fps 60), once up to
-# the scene and once on through SECONDS of it; the difference in CPU time
-# over those seconds is the scene's share of one core.
+# every changed frame drawn (nocturne-script --draw --fps 60); the CPU time
+# over SECONDS of the scene is its share of one core.
 #   bench/cpu.sh [BUILD_DIR] [WxH]
 set -u
 build=${1:-build}
@@ -12,23 +11,16 @@ script=$build/nocturne-script
 work=$(mktemp -d /tmp/nocturne-cpu-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# cpu_of FILE: user + system seconds of one run of the script FILE.
-cpu_of() {
-    rm -rf "$work/appdata"
-    /usr/bin/time -f '%U %S' -o "$work/time" "$script" --draw --fps 60 --size "$size" --app-data "$work/appdata" "$1" >/dev/null ||
-        echo "  (the run of $1 failed)" >&2
-    awk '{print $1 + $2}' "$work/time"
-}
-
-# scene NAME SECONDS: the set-up read from standard input, then SECONDS of the scene.
+# scene NAME SECONDS: the set-up read from standard input, then SECONDS of the
+# scene between two reports of the CPU time used.
 scene() {
     local name=$1 seconds=$2
-    cat > "$work/setup.txt"
-    { cat "$work/setup.txt"; echo "wait $seconds"; } > "$work/scene.txt"
-    local a b
-    a=$(cpu_of "$work/setup.txt")
-    b=$(cpu_of "$work/scene.txt")
-    awk -v a="$a" -v b="$b" -v s="$seconds" -v n="$name" 'BEGIN {printf "%-34s %5.1f %% of a core\n", n, (b - a) * 100 / s}'
+    { cat; echo "report before"; echo "wait $seconds"; echo "report after"; } > "$work/scene.txt"
+    rm -rf "$work/appdata"
+    "$script" --draw --fps 60 --size "$size" --app-data "$work/appdata" "$work/scene.txt" > "$work/out" ||
+        echo "  (the run of $name failed: $(tail -1 "$work/out"))"
+    awk -v s="$seconds" -v n="$name" '/^report before/ {a = $4} /^report after/ {b = $4}
+        END {printf "%-34s %5.1f %% of a core\n", n, (b - a) * 100 / s}' "$work/out"
 }
 
 start='step 3
@@ -41,13 +33,13 @@ scene "language screen, idle" 20 <<< "step 3"
 scene "introduction's captions" 30 <<< "$start
 click Screens/Title Screen/Play
 wait 8"
-scene "storage room fade-in, lift doors" 6 <<< "$start
+scene "introduction's end, storage room fade-in" 14 <<< "$start
 click Screens/Title Screen/Play
-wait 64"
+wait 58"
 scene "storage room, idle" 20 <<< "$start
 click Screens/Title Screen/Play
 wait 75"
-scene "box world, windmills" 20 <<< "$start
+scene "box world, a windmill turning" 5 <<< "$start
 click Screens/Title Screen/Play
 wait 70
 give item.magnifying_glass
@@ -59,7 +51,8 @@ click Storage Room/Slot 0/Picture/Storage Room Close Box Hole
 wait 1.5
 select Magnifying glass
 click Storage Room/Box Hole/Picture/Peephole
-wait 1"
+wait 1
+click Storage Room/World Inside The Box/Picture/Left Windmill"
 scene "close-up zoom" 1 <<< "$start
 click Screens/Title Screen/Play
 wait 70

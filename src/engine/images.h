@@ -29,6 +29,16 @@ public:
     // picture, v from the top — rasterised at pixelW x pixelH. For art shown far
     // larger than the screen (close-ups), so only what shows is rasterised.
     SDL_Texture* getPart(const std::string& path, float u0, float v0, float u1, float v1, int pixelW, int pixelH);
+    // What one sprite of a draw will ask: get() (whole) or getPart().
+    struct Want {
+        std::string path;
+        bool part = false;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        int pw = 0, ph = 0;
+    };
+    // Rasterises, side by side on a few threads, the SVG pictures of a draw
+    // that are not cached yet, so that its get() and getPart() find them.
+    void prepare(const std::vector<Want>& wants);
     static bool isSvg(const std::string& path) {
         return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     }
@@ -58,6 +68,12 @@ private:
         uint64_t draw = 0;  // the draw that used it last
         std::list<std::string>::iterator lru;
     };
+    static constexpr size_t kRasterThreads = 4;
+    // The cache key of an SVG shown at pw x ph (clamped here) and the size to
+    // rasterise it at; count: this is a draw's own ask, which counts towards
+    // the picture being steady.
+    std::string svgKey(const std::string& path, int& pw, int& ph, bool count, int& sw, int& sh);
+    static std::string partKey(const std::string& path, float u0, float v0, float u1, float v1, int& pw, int& ph);
     void touch(const std::string& key, Entry& e);
     void evict();
     // A texture of s under key; take: the surface is the cache's to free.
