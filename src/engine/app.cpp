@@ -5,6 +5,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#ifdef __linux__
+#include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio.h"
 #include "engine/camera.h"
@@ -18,6 +26,60 @@ namespace eng {
 
 namespace {
 App* g_app = nullptr;
+
+// Frames while something moves are paced to this rate where no vsync paces them.
+constexpr double kSoftwareFrameRate = 60;
+// With nothing moving the loop sleeps until input, a due routine or this long
+// (under the longest frame step, so time in per-frame handlers adds up the same).
+constexpr double kIdleWakeSeconds = 0.09;
+
+// A graphics card to ask for OpenGL: without one, Mesa draws OpenGL on the CPU,
+// far slower than SDL's own software blitter.
+bool mayHaveGpu() {
+#ifdef __linux__
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidia0", F_OK) == 0;
+#else
+    return true;
+#endif
+}
+
+// True when an OpenGL renderer's drawing is done by a CPU rasteriser.
+bool drawsOnCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return SDL_strcmp(info.name, "software") == 0;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    for (char& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+SDL_Renderer* App::createWindowRenderer(SDL_Window* w) {
+    // A renderer named in SDL_RENDER_DRIVER is taken as it is.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    SDL_Renderer* r = nullptr;
+    if (chosen || mayHaveGpu()) {
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (r && !chosen && drawsOnCpu(r)) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+    }
+    if (r) {
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        return r;
+    }
+    // SDL's blitter straight into the window's pixels: no OpenGL in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    software_ = true;
+    return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
 }
 
 App::App() { g_app = this; }
@@ -42,6 +104,12 @@ App* App::current() { return g_app; }
 bool App::init(const AppConfig& cfg) {
     cfg_ = cfg;
     if (!cfg.name.empty()) files::setAppName(cfg.name);
+#ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes: give them straight back to
+    // the system when freed, instead of keeping a heap grown to the largest moment.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024);
+#endif
     startTicks_ = SDL_GetPerformanceCounter();
     if (cfg.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -75,14 +143,15 @@ bool App::init(const AppConfig& cfg) {
             log::warn(std::string("no window: ") + SDL_GetError());
             return false;
         }
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        sdlRenderer_ = createWindowRenderer(window_);
     }
     if (!sdlRenderer_) {
         log::warn(std::string("no renderer: ") + SDL_GetError());
         return false;
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+    if (SDL_RendererInfo info; window_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+        log::info(std::string("drawing with the ") + info.name + " renderer");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     Audio::global().open();
     std::string assets = files::assetsDir();
@@ -235,7 +304,9 @@ void App::frame() {
     }
     scene_->setScreenSize(screenSize());
     scene_->beginFrame(step);
-    if (!cfg_.headless) {
+    if (cfg_.headless && cfg_.drawFrames) {
+        renderer_->draw(*scene_);
+    } else if (!cfg_.headless) {
         // A window that was uncovered or resized lost its picture even when nothing in the scene changed.
         bool force = redraw_;
         redraw_ = false;
@@ -277,13 +348,24 @@ bool App::screenshot(const std::string& path) {
 }
 
 void App::run() {
+    int refresh = 0;
+    if (SDL_DisplayMode mode; window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0) refresh = mode.refresh_rate;
+    // A vsync'd present waits for the display itself; the software renderer is held to 60 frames a second.
+    const double gap = 1.0 / (software_ || refresh <= 0 ? kSoftwareFrameRate : std::min(refresh, 240));
+    const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
     while (!quit_) {
+        const uint64_t began = SDL_GetPerformanceCounter();
+        const uint64_t drawnBefore = renderer_->drawnFrames();
         frame();
-        if (!cfg_.headless) {
-            // With vsync the present waits; without it (or when nothing was
-            // drawn) sleep a little rather than spin.
-            SDL_Delay(4);
-        }
+        if (cfg_.headless || quit_) continue;
+        const bool moving = renderer_->drawnFrames() != drawnBefore || reloadRequested_;
+        double spent = double(SDL_GetPerformanceCounter() - began) * tick;
+        if (spent < gap) SDL_Delay(Uint32((gap - spent) * 1000.0));
+        if (moving) continue;
+        // Nothing changed on screen: sleep until input comes or a routine is due.
+        spent = double(SDL_GetPerformanceCounter() - began) * tick;
+        double idle = std::min(kIdleWakeSeconds, scene_->secondsUntilDue()) - spent;
+        if (idle > 0.001) SDL_WaitEventTimeout(nullptr, int(idle * 1000.0));
     }
 }
 

@@ -31,6 +31,9 @@ struct AppConfig {
     // requests give way to (its stored options, its first run), until the
     // first frame is shown; later changes (the player's) are carried out.
     enum class Screen { AsTheGameAsks, FullScreen, Window } screen = Screen::AsTheGameAsks;
+    // Headless runs draw only for a screenshot; with this they draw every
+    // frame in which something changed, as a window does (benchmarks).
+    bool drawFrames = false;
     std::string scene = "scenes/game.json";
     // The game's name: the window's title and its app data folder's name.
     std::string name;
@@ -91,6 +94,8 @@ public:
 private:
     void pollEvents();
     void present();
+    // The accelerated renderer where a GPU draws it, else SDL's software one.
+    SDL_Renderer* createWindowRenderer(SDL_Window* w);
     // Puts SDL right when its idea of the window's size is not the real one.
     void checkWindowSize();
     double seconds() const;
@@ -111,6 +116,7 @@ private:
     uint64_t presented_ = 0;
     bool redraw_ = false;          // the window lost its picture (uncovered, resized)
     Gamepad gamepad_;
+    bool software_ = false;        // frames are drawn by SDL's software renderer
     double sizeChangedAt_ = -1;    // when SDL last reported a size change still to be checked
 };
 

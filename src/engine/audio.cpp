@@ -91,19 +91,13 @@ AudioClip* Audio::clip(const std::string& path, bool streamed) {
         // No device: still learn the length so waits on it behave the same.
         if (!SDL_WasInit(SDL_INIT_AUDIO)) SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
+    c->file = file;
     if (streamed) {
         c->music = Mix_LoadMUS(file.c_str());
         if (c->music) c->length = Mix_MusicDuration(c->music);
-    } else if (open_) {
-        c->chunk = Mix_LoadWAV(file.c_str());
-        if (c->chunk) {
-            int freq = 0, channels = 0;
-            Uint16 fmt = 0;
-            Mix_QuerySpec(&freq, &fmt, &channels);
-            int bytes = SDL_AUDIO_BITSIZE(fmt) / 8;
-            c->length = double(c->chunk->alen) / double(freq * channels * bytes);
-        }
     } else {
+        // Only the length now (waits are timed by it); the sound is decoded
+        // when it is first played.
         Mix_Music* m = Mix_LoadMUS(file.c_str());
         if (m) { c->length = Mix_MusicDuration(m); Mix_FreeMusic(m); }
     }
@@ -114,6 +108,15 @@ AudioClip* Audio::clip(const std::string& path, bool streamed) {
     AudioClip* raw = c.get();
     clips_[key] = std::move(c);
     return raw;
+}
+
+bool Audio::decode(AudioClip& c) {
+    if (!c.chunk && !c.music && open_ && !c.file.empty()) {
+        c.chunk = Mix_LoadWAV(c.file.c_str());
+        if (!c.chunk) log::warn("sound " + c.path + " cannot be decoded: " + Mix_GetError());
+        c.file.clear();  // tried once
+    }
+    return c.chunk != nullptr;
 }
 
 void Audio::refreshVolumes() {
@@ -147,7 +150,7 @@ void AudioSource::play() {
     if (!a.open_) return;
     if (clip->music) {
         if (Mix_PlayMusic(clip->music, loop ? -1 : 1) == 0) a.musicOwner_ = this;
-    } else if (clip->chunk) {
+    } else if (a.decode(*clip)) {
         channel_ = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
         if (channel_ < 0) {  // every channel busy: make room
             Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);

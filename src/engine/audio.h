@@ -15,9 +15,9 @@ typedef struct _Mix_Music Mix_Music;
 namespace eng {
 
 struct AudioClip {
-    std::string path;
+    std::string path, file;
     double length = 0;  // seconds
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;  // decoded when first played
     Mix_Music* music = nullptr;  // long clips stream
 };
 
@@ -50,6 +50,8 @@ public:
     Mixer& mixer() { return mixer_; }
     // Loads a clip relative to the assets folder; streamed clips are for music.
     AudioClip* clip(const std::string& path, bool streamed);
+    // Decodes a short clip for playing (once); false if it cannot be played.
+    bool decode(AudioClip& c);
     void refreshVolumes();
     void setAssetsRoot(const std::string& root) { root_ = root; }
 

@@ -8,12 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
+#include <set>
+#include <thread>
 
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/revision.h"
 
 namespace eng {
+
+namespace {
+bool cropSvg(const std::string& src, float u0, float v0, float u1, float v1, int w, int h, std::string& out);
+}
 
 Images::Images(SDL_Renderer* r, size_t budget) : r_(r), budget_(budget) {}
 
@@ -29,18 +36,31 @@ int Images::sizeStep(int w) {
     return int(std::ceil(16.0 * std::pow(2.0, k / 4.0)));
 }
 
+size_t Images::budgetFor(int w, int h) {
+    return std::max(size_t(32) << 20, size_t(3) * size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
+}
+
+void Images::endDraw() {
+    ++draw_;
+    evict();
+}
+
 void Images::touch(const std::string& key, Entry& e) {
+    e.draw = draw_;
     lru_.erase(e.lru);
     lru_.push_front(key);
     e.lru = lru_.begin();
 }
 
 void Images::evict() {
-    while (bytes_ > budget_ && lru_.size() > 1) {
-        std::string key = lru_.back();
+    while (bytes_ > budget_ && !lru_.empty()) {
+        auto it = entries_.find(lru_.back());
+        if (it == entries_.end()) {
+            lru_.pop_back();
+            continue;
+        }
+        if (it->second.draw == draw_) break;  // the rest is newer still: all in use
         lru_.pop_back();
-        auto it = entries_.find(key);
-        if (it == entries_.end()) continue;
         bytes_ -= it->second.bytes;
         opaque_.erase(it->second.tex);
         SDL_DestroyTexture(it->second.tex);
@@ -48,27 +68,28 @@ void Images::evict() {
     }
 }
 
-SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s) {
-    // ARGB8888 is the layout the software blitters handle fastest.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, argb ? argb : s);
-    if (argb) SDL_FreeSurface(argb);
+SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
+    // ARGB8888 is the layout the software blitters handle fastest. One copy
+    // at a time: a picture the size of the screen is 8 MB at 1920 x 1080.
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (take && argb != s) SDL_FreeSurface(s);
+    if (!argb) return nullptr;
+    bool solid = true;
+    for (int y = 0; y < argb->h && solid; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 255) { solid = false; break; }
+    }
+    const size_t bytes = size_t(argb->w) * size_t(argb->h) * 4;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, argb);
+    if (argb != s || take) SDL_FreeSurface(argb);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    bool solid = false;
-    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-        solid = true;
-        for (int y = 0; y < rgba->h && solid; ++y) {
-            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-            for (int x = 0; x < rgba->w; ++x)
-                if (row[x * 4 + 3] != 255) { solid = false; break; }
-        }
-        SDL_FreeSurface(rgba);
-    }
     opaque_[t] = solid;
     Entry e;
     e.tex = t;
-    e.bytes = size_t(s->w) * size_t(s->h) * 4;
+    e.bytes = bytes;
+    e.draw = draw_;
     lru_.push_front(key);
     e.lru = lru_.begin();
     bytes_ += e.bytes;
@@ -77,34 +98,92 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s) {
     return t;
 }
 
+std::string Images::svgKey(const std::string& path, int& pw, int& ph, bool count, int& sw, int& sh) {
+    // Art shown at one size for a few draws is rasterised at exactly that
+    // size, so it is copied without scaling; art that is changing size
+    // (a zoom) uses the nearest size step, so it is not rasterised anew
+    // every frame.
+    pw = std::max(1, std::min(pw, 8192));
+    ph = std::max(1, std::min(ph, 8192));
+    std::pair<std::pair<int, int>, int> st{{0, 0}, 0};
+    if (auto it = steady_.find(path); it != steady_.end()) st = it->second;
+    if (st.first == std::make_pair(pw, ph)) ++st.second;
+    else st = {{pw, ph}, 1};
+    if (count) steady_[path] = st;
+    std::string exact = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+    sw = pw;
+    sh = ph;
+    if (entries_.count(exact)) return exact;
+    if (st.second < 3) {
+        sw = sizeStep(pw);
+        sh = std::max(1, int(std::lround(double(sw) * ph / pw)));
+    }
+    return path + "@" + std::to_string(sw) + "x" + std::to_string(sh);
+}
+
+std::string Images::partKey(const std::string& path, float u0, float v0, float u1, float v1, int& pw, int& ph) {
+    pw = std::clamp(pw, 1, 8192);
+    ph = std::clamp(ph, 1, 8192);
+    char key[400];
+    std::snprintf(key, sizeof key, "%s#%.4f,%.4f,%.4f,%.4f@%dx%d", path.c_str(), u0, v0, u1, v1, pw, ph);
+    return key;
+}
+
+void Images::prepare(const std::vector<Want>& wants) {
+    struct Job {
+        std::string key, file, source;  // source: a cropped SVG, else the file is read
+        int w = 0, h = 0;
+        SDL_Surface* s = nullptr;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> seen;
+    for (const Want& w : wants) {
+        if (!isSvg(w.path) || failed_.count(w.path)) continue;
+        Job j;
+        int pw = w.pw, ph = w.ph;
+        if (w.part) {
+            j.key = partKey(w.path, w.u0, w.v0, w.u1, w.v1, pw, ph);
+            const std::string* src = svgSource(w.path);
+            if (!src || !cropSvg(*src, w.u0, w.v0, w.u1, w.v1, pw, ph, j.source)) continue;
+            j.w = pw;
+            j.h = ph;
+        } else {
+            j.key = svgKey(w.path, pw, ph, false, j.w, j.h);
+            j.file = files::join(files::assetsDir(), w.path);
+        }
+        if (entries_.count(j.key) || !seen.insert(j.key).second) continue;
+        jobs.push_back(std::move(j));
+    }
+    if (jobs.size() < 2) return;  // one picture: the draw rasterises it as soon
+    // Each picture is parsed and rasterised on its own; the textures are made here.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < jobs.size();) {
+            Job& j = jobs[i];
+            SDL_RWops* rw = j.source.empty() ? SDL_RWFromFile(j.file.c_str(), "rb")
+                                             : SDL_RWFromConstMem(j.source.data(), int(j.source.size()));
+            if (rw) {
+                j.s = IMG_LoadSizedSVG_RW(rw, j.w, j.h);
+                SDL_RWclose(rw);
+            }
+        }
+    };
+    size_t n = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kRasterThreads));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < n; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (Job& j : jobs)
+        if (j.s) upload(j.key, j.s, true);  // a picture that failed is tried again, and reported, by the draw
+}
+
 SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
     if (path.empty()) return nullptr;
     bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     std::string key = path;
     int sw = 0, sh = 0;
     if (svg) {
-        // Art shown at one size for a few draws is rasterised at exactly that
-        // size, so it is copied without scaling; art that is changing size
-        // (a zoom) uses the nearest size step, so it is not rasterised anew
-        // every frame.
-        pw = std::max(1, std::min(pw, 8192));
-        ph = std::max(1, std::min(ph, 8192));
-        auto& st = steady_[path];
-        if (st.first == std::make_pair(pw, ph)) ++st.second;
-        else st = {{pw, ph}, 1};
-        std::string exact = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
-        if (auto it = entries_.find(exact); it != entries_.end()) {
-            touch(exact, it->second);
-            return it->second.tex;
-        }
-        if (st.second >= 3) {
-            sw = pw;
-            sh = ph;
-        } else {
-            sw = sizeStep(pw);
-            sh = std::max(1, int(std::lround(double(sw) * ph / pw)));
-        }
-        key += "@" + std::to_string(sw) + "x" + std::to_string(sh);
+        key = svgKey(path, pw, ph, true, sw, sh);
     }
     if (auto it = entries_.find(key); it != entries_.end()) {
         touch(key, it->second);
@@ -130,9 +209,7 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
         failed_[path] = true;
         return nullptr;
     }
-    SDL_Texture* t = upload(key, s);
-    SDL_FreeSurface(s);
-    return t;
+    return upload(key, s, true);
 }
 
 const std::string* Images::svgSource(const std::string& path) {
@@ -183,10 +260,7 @@ bool cropSvg(const std::string& src, float u0, float v0, float u1, float v1, int
 }  // namespace
 
 SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float u1, float v1, int pw, int ph) {
-    pw = std::clamp(pw, 1, 8192);
-    ph = std::clamp(ph, 1, 8192);
-    char key[400];
-    std::snprintf(key, sizeof key, "%s#%.4f,%.4f,%.4f,%.4f@%dx%d", path.c_str(), u0, v0, u1, v1, pw, ph);
+    std::string key = partKey(path, u0, v0, u1, v1, pw, ph);
     if (auto it = entries_.find(key); it != entries_.end()) {
         touch(key, it->second);
         return it->second.tex;
@@ -199,9 +273,7 @@ SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float 
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) return get(path, pw, ph);
-    SDL_Texture* t = upload(key, s);
-    SDL_FreeSurface(s);
-    return t;
+    return upload(key, s, true);
 }
 
 void Images::setSurface(const std::string& name, SDL_Surface* s) {

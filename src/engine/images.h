@@ -1,7 +1,7 @@
 // Textures for sprites. SVG art is rasterised at the size it is shown
 // (rounded up to a size step so a zoom does not redraw it every frame) and
 // cached; PNGs load once. The cache forgets the least recently drawn
-// textures beyond its memory budget.
+// textures beyond its memory budget, never one the draw under way uses.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -17,7 +17,7 @@ namespace eng {
 
 class Images {
 public:
-    explicit Images(SDL_Renderer* r, size_t budgetBytes = 256u << 20);
+    explicit Images(SDL_Renderer* r, size_t budgetBytes = 32u << 20);
     ~Images();
     Images(const Images&) = delete;
     Images& operator=(const Images&) = delete;
@@ -29,6 +29,16 @@ public:
     // picture, v from the top — rasterised at pixelW x pixelH. For art shown far
     // larger than the screen (close-ups), so only what shows is rasterised.
     SDL_Texture* getPart(const std::string& path, float u0, float v0, float u1, float v1, int pixelW, int pixelH);
+    // What one sprite of a draw will ask: get() (whole) or getPart().
+    struct Want {
+        std::string path;
+        bool part = false;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        int pw = 0, ph = 0;
+    };
+    // Rasterises, side by side on a few threads, the SVG pictures of a draw
+    // that are not cached yet, so that its get() and getPart() find them.
+    void prepare(const std::vector<Want>& wants);
     static bool isSvg(const std::string& path) {
         return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     }
@@ -41,6 +51,11 @@ public:
     bool opaque(SDL_Texture* t) const { auto it = opaque_.find(t); return it != opaque_.end() && it->second; }
     size_t bytes() const { return bytes_; }
     size_t budgetBytes() const { return budget_; }
+    void setBudget(size_t bytes) { budget_ = bytes; }
+    // The budget for drawing at w x h pixels: three screens' worth, at least 32 MB.
+    static size_t budgetFor(int w, int h);
+    // The end of one draw: what it did not use may go, oldest first, down to the budget.
+    void endDraw();
     size_t textureCount() const { return entries_.size(); }
 
     // Step of the rasterised sizes: the smallest step width >= w.
@@ -50,11 +65,19 @@ private:
     struct Entry {
         SDL_Texture* tex = nullptr;
         size_t bytes = 0;
+        uint64_t draw = 0;  // the draw that used it last
         std::list<std::string>::iterator lru;
     };
+    static constexpr size_t kRasterThreads = 4;
+    // The cache key of an SVG shown at pw x ph (clamped here) and the size to
+    // rasterise it at; count: this is a draw's own ask, which counts towards
+    // the picture being steady.
+    std::string svgKey(const std::string& path, int& pw, int& ph, bool count, int& sw, int& sh);
+    static std::string partKey(const std::string& path, float u0, float v0, float u1, float v1, int& pw, int& ph);
     void touch(const std::string& key, Entry& e);
     void evict();
-    SDL_Texture* upload(const std::string& key, SDL_Surface* s);
+    // A texture of s under key; take: the surface is the cache's to free.
+    SDL_Texture* upload(const std::string& key, SDL_Surface* s, bool take = false);
 
     SDL_Renderer* r_;
     size_t budget_, bytes_ = 0;
@@ -68,6 +91,7 @@ private:
     std::list<std::string> lru_;
     std::map<SDL_Texture*, bool> opaque_;
     uint64_t version_ = 0;
+    uint64_t draw_ = 1;
 };
 
 // PNG files and pixel buffers.

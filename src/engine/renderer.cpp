@@ -46,76 +46,105 @@ namespace {
 Uint8 to8(float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); }
 }
 
+SDL_Rect Renderer::clipRect(Camera& cam, Vec2 screen, const SDL_Rect& view, int clip) const {
+    if (clip < 0) return view;
+    // World y points up, screen y down: the box's top is y1.
+    const Box& b = clips_[size_t(clip)];
+    Vec2 a = cam.worldToScreen({b.x0, b.y1}, screen), z = cam.worldToScreen({b.x1, b.y0}, screen);
+    SDL_Rect box{int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(z.x - a.x)), int(std::lround(z.y - a.y))};
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&view, &box, &out)) out = {view.x, view.y, 0, 0};
+    return out;
+}
+
+bool Renderer::place(const Item& it, Camera& cam, Vec2 screen, float ppu, const SDL_Rect& clip, Placement& p) const {
+    Object& o = *it.o;
+    const Affine& m = o.worldTransform();
+    float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+    bool mirrored = (m.a * m.d - m.b * m.c) < 0;
+    p.angle = std::atan2(m.b, m.a) * 180.0f / 3.14159265f;
+    Vec2 centre = cam.worldToScreen({m.tx, m.ty}, screen);
+    const Sprite& s = *o.sprite();
+    float pw = s.size().x * sx * ppu, ph = s.size().y * sy * ppu;
+    if (pw < 0.5f || ph < 0.5f) return false;
+    // Cull what lies wholly outside the view (by the bounds of the turned sprite: the
+    // neighbouring views' backgrounds must not be rasterised for nothing).
+    float ca = std::fabs(std::cos(p.angle * 3.14159265f / 180.0f)), sa = std::fabs(std::sin(p.angle * 3.14159265f / 180.0f));
+    float hx = 0.5f * (pw * ca + ph * sa), hy = 0.5f * (pw * sa + ph * ca);
+    if (centre.x + hx <= clip.x || centre.x - hx >= clip.x + clip.w || centre.y + hy <= clip.y ||
+        centre.y - hy >= clip.y + clip.h)
+        return false;
+    p.dst = {centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+    p.flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    p.upright = std::fabs(p.angle) < 0.01f;
+    p.want = {s.image(), false, 0, 0, 1, 1, int(std::ceil(pw)), int(std::ceil(ph))};
+    if (p.upright && Images::isSvg(s.image()) && (pw > clip.w * 1.25f || ph > clip.h * 1.25f)) {
+        // Art zoomed far beyond the screen: rasterise only the part that shows.
+        float x0 = std::max(p.dst.x, float(clip.x)), y0 = std::max(p.dst.y, float(clip.y));
+        float x1 = std::min(p.dst.x + pw, float(clip.x + clip.w)), y1 = std::min(p.dst.y + ph, float(clip.y + clip.h));
+        if (x1 <= x0 || y1 <= y0) return false;
+        constexpr float kGrid = 1024.0f;  // crops snap to 1/1024 of the picture, so a still view reuses its texture
+        float u0 = std::floor((x0 - p.dst.x) / pw * kGrid) / kGrid, u1 = std::ceil((x1 - p.dst.x) / pw * kGrid) / kGrid;
+        float v0 = std::floor((y0 - p.dst.y) / ph * kGrid) / kGrid, v1 = std::ceil((y1 - p.dst.y) / ph * kGrid) / kGrid;
+        SDL_FRect part{p.dst.x + u0 * pw, p.dst.y + v0 * ph, (u1 - u0) * pw, (v1 - v0) * ph};
+        // A mirrored sprite shows the mirrored part of the picture.
+        float pu0 = p.flip ? 1.0f - u1 : u0, pu1 = p.flip ? 1.0f - u0 : u1;
+        p.want = {s.image(), true, pu0, v0, pu1, v1, int(std::ceil(part.w)), int(std::ceil(part.h))};
+        p.dst = part;
+    }
+    return true;
+}
+
 void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
     Camera* cam = scene.mainCamera();
     Rect pv = cam->pixelViewport(screen);
     const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+    float ppu = cam->pixelsPerUnit(screen);
+    {
+        // The pictures this draw has not got yet are rasterised side by side first.
+        wants_.clear();
+        int current = -2;
+        SDL_Rect clip = view;
+        Placement p;
+        for (size_t k = begin; k < end; ++k) {
+            const Item& it = items_[k];
+            if (it.text) continue;
+            if (it.clip != current) clip = clipRect(*cam, screen, view, current = it.clip);
+            if (clip.w > 0 && clip.h > 0 && place(it, *cam, screen, ppu, clip, p)) wants_.push_back(p.want);
+        }
+        images_.prepare(wants_);
+    }
     SDL_RenderSetClipRect(r_, &view);
     int current = -1;  // the clip box now set
     SDL_Rect clip = view;
-    float ppu = cam->pixelsPerUnit(screen);
     for (size_t k = begin; k < end; ++k) {
         const Item& it = items_[k];
         Object& o = *it.o;
         if (it.clip != current) {
             current = it.clip;
-            clip = view;
-            if (current >= 0) {
-                // World y points up, screen y down: the box's top is y1.
-                const Box& b = clips_[size_t(current)];
-                Vec2 a = cam->worldToScreen({b.x0, b.y1}, screen), z = cam->worldToScreen({b.x1, b.y0}, screen);
-                SDL_Rect box{int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(z.x - a.x)),
-                             int(std::lround(z.y - a.y))};
-                if (!SDL_IntersectRect(&view, &box, &clip)) clip = {view.x, view.y, 0, 0};
-            }
+            clip = clipRect(*cam, screen, view, current);
             SDL_RenderSetClipRect(r_, &clip);
         }
         if (clip.w <= 0 || clip.h <= 0) continue;
-        const Affine& m = o.worldTransform();
-        float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
-        bool mirrored = (m.a * m.d - m.b * m.c) < 0;
-        float angle = std::atan2(m.b, m.a) * 180.0f / 3.14159265f;
-        Vec2 centre = cam->worldToScreen({m.tx, m.ty}, screen);
         if (!it.text) {
             const Sprite& s = *o.sprite();
-            float pw = s.size().x * sx * ppu, ph = s.size().y * sy * ppu;
-            if (pw < 0.5f || ph < 0.5f) continue;
-            // Cull what lies wholly outside the view (by the bounds of the turned sprite: the
-            // neighbouring views' backgrounds must not be rasterised for nothing).
-            float ca = std::fabs(std::cos(angle * 3.14159265f / 180.0f)), sa = std::fabs(std::sin(angle * 3.14159265f / 180.0f));
-            float hx = 0.5f * (pw * ca + ph * sa), hy = 0.5f * (pw * sa + ph * ca);
-            if (centre.x + hx <= clip.x || centre.x - hx >= clip.x + clip.w || centre.y + hy <= clip.y ||
-                centre.y - hy >= clip.y + clip.h)
-                continue;
-            SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-            int flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-            bool upright = std::fabs(angle) < 0.01f;
-            SDL_Texture* tex = nullptr;
-            if (upright && Images::isSvg(s.image()) && (pw > clip.w * 1.25f || ph > clip.h * 1.25f)) {
-                // Art zoomed far beyond the screen: rasterise only the part that shows.
-                float x0 = std::max(dst.x, float(clip.x)), y0 = std::max(dst.y, float(clip.y));
-                float x1 = std::min(dst.x + pw, float(clip.x + clip.w)), y1 = std::min(dst.y + ph, float(clip.y + clip.h));
-                if (x1 <= x0 || y1 <= y0) continue;
-                constexpr float kGrid = 1024.0f;  // crops snap to 1/1024 of the picture, so a still view reuses its texture
-                float u0 = std::floor((x0 - dst.x) / pw * kGrid) / kGrid, u1 = std::ceil((x1 - dst.x) / pw * kGrid) / kGrid;
-                float v0 = std::floor((y0 - dst.y) / ph * kGrid) / kGrid, v1 = std::ceil((y1 - dst.y) / ph * kGrid) / kGrid;
-                SDL_FRect part{dst.x + u0 * pw, dst.y + v0 * ph, (u1 - u0) * pw, (v1 - v0) * ph};
-                // A mirrored sprite shows the mirrored part of the picture.
-                float pu0 = flip ? 1.0f - u1 : u0, pu1 = flip ? 1.0f - u0 : u1;
-                tex = images_.getPart(s.image(), pu0, v0, pu1, v1, int(std::ceil(part.w)), int(std::ceil(part.h)));
-                dst = part;
-            } else {
-                tex = images_.get(s.image(), int(std::ceil(pw)), int(std::ceil(ph)));
-            }
+            Placement p;
+            if (!place(it, *cam, screen, ppu, clip, p)) continue;
+            const Images::Want& w = p.want;
+            SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph)
+                                      : images_.get(w.path, w.pw, w.ph);
             if (!tex) continue;
             Color c = s.color();
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
             SDL_SetTextureAlphaMod(tex, to8(c.a));
             SDL_SetTextureBlendMode(tex, images_.opaque(tex) && to8(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (upright && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &dst);
-            else SDL_RenderCopyExF(r_, tex, nullptr, &dst, -angle, nullptr, SDL_RendererFlip(flip));
+            if (p.upright && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &p.dst);
+            else SDL_RenderCopyExF(r_, tex, nullptr, &p.dst, -p.angle, nullptr, SDL_RendererFlip(p.flip));
         } else {
             const TextLabel& t = *o.text();
+            const Affine& m = o.worldTransform();
+            float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+            Vec2 centre = cam->worldToScreen({m.tx, m.ty}, screen);
             float scale = ppu * 2.0f * sy;  // pixels per design pixel
             int tw = 0, th = 0;
             SDL_Texture* tex = texts_.get(t, scale, tw, th);
@@ -223,6 +252,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
     drawItems(scene, screen, start, items_.size());
     lastCount_ = items_.size();
     texts_.endDraw();
+    images_.endDraw();
 }
 
 bool Renderer::draw(Scene& scene, bool force) {
@@ -230,6 +260,7 @@ bool Renderer::draw(Scene& scene, bool force) {
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (!force && lastRevision_ == g_renderRevision && w == lastW_ && h == lastH_) return false;
     scene.setScreenSize({float(w), float(h)});
+    images_.setBudget(Images::budgetFor(w, h));
     drawInto(scene, w, h, true);
     lastRevision_ = g_renderRevision;
     lastW_ = w;

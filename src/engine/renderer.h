@@ -9,6 +9,8 @@
 #include "engine/math.h"
 #include "engine/text.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -16,6 +18,7 @@ namespace eng {
 
 class Scene;
 class Object;
+class Camera;
 
 class Renderer {
 public:
@@ -59,6 +62,18 @@ private:
         int clip;  // index into clips_, -1 = the viewport only
     };
     std::vector<Item> items_;
+    // Where one sprite goes on the screen and which picture it asks for.
+    struct Placement {
+        SDL_FRect dst{};
+        float angle = 0;
+        int flip = 0;
+        bool upright = true;
+        Images::Want want;
+    };
+    bool place(const Item& it, Camera& cam, Vec2 screen, float pixelsPerUnit, const SDL_Rect& clip, Placement& p) const;
+    // The screen rectangle of clip box `clip` within the view (the view for -1).
+    SDL_Rect clipRect(Camera& cam, Vec2 screen, const SDL_Rect& view, int clip) const;
+    std::vector<Images::Want> wants_;
     bool skipInterface_ = false;  // the scene's interface is hidden this draw
     // Clip boxes of the objects that have one, in world units, each already
     // within its parent's box: x0 y0 x1 y1.

@@ -1,6 +1,7 @@
 #include "engine/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/component.h"
 #include "engine/time.h"
@@ -47,6 +48,23 @@ bool Routines::ready(const Entry& e, bool endOfFramePass) const {
         case WaitKind::Routine: return !alive(w.target);
         default: return true;
     }
+}
+
+double Routines::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.h || e.h.done() || e.stopRequested) continue;
+        const WaitState& w = e.h.promise().wait;
+        switch (w.kind) {
+            case WaitKind::GameSeconds:
+                if (time_.timeScale > 0) soonest = std::min(soonest, (w.until - time_.time) / time_.timeScale);
+                break;
+            case WaitKind::RealSeconds: soonest = std::min(soonest, w.until - time_.unscaledTime); break;
+            case WaitKind::Routine: break;  // the one it waits for says when
+            default: return 0;
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 void Routines::resume(size_t index) {

@@ -91,6 +91,10 @@ public:
     size_t count() const;
     size_t countOwnedBy(const Component* owner) const;
 
+    // Real seconds until the first routine wants to run (0: next frame;
+    // infinity: none waits on a clock).
+    double secondsUntilDue() const;
+
     void step();            // the per-frame pass
     void stepEndOfFrame();  // after drawing
 

@@ -361,4 +361,11 @@ void Scene::dispatchPointer() {
     }
 }
 
+double Scene::secondsUntilDue() const {
+    double soonest = routines_.secondsUntilDue();
+    for (const Invoke& i : invokes_)
+        if (!i.cancelled && time_.timeScale > 0) soonest = std::min(soonest, (i.due - time_.time) / time_.timeScale);
+    return std::max(0.0, soonest);
+}
+
 }  // namespace eng

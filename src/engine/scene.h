@@ -38,6 +38,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Routines& routines() { return routines_; }
+    // Real seconds until a routine or a scheduled call is due (0: the next frame).
+    double secondsUntilDue() const;
     Input& input() { return input_; }
 
     Camera* mainCamera() const { return camera_; }

@@ -167,7 +167,7 @@ SDL_Texture* TextCache::get(const TextLabel& label, float scale, int& w, int& h)
 void TextCache::endDraw() {
     ++draws_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (draws_ - it->second.lastUse > 600) {
+        if (draws_ - it->second.lastUse > kKeepDraws) {
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = entries_.erase(it);
         } else {

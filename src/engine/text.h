@@ -55,6 +55,9 @@ private:
         TextAlign align{};
         uint64_t lastUse = 0;
     };
+    // A label not drawn for this many draws gives its texture back (one that
+    // fades out and in again soon keeps it).
+    static constexpr uint64_t kKeepDraws = 30;
     SDL_Renderer* r_;
     std::map<const TextLabel*, Entry> entries_;
     uint64_t draws_ = 0;

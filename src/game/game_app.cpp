@@ -17,6 +17,7 @@ bool startGame(eng::App& app, const GameOptions& o) {
     cfg.width = o.width;
     cfg.height = o.height;
     cfg.screen = o.screen;
+    cfg.drawFrames = o.drawFrames;
     if (!o.scene.empty()) cfg.scene = o.scene;
     if (!app.init(cfg)) return false;
     app.beforeWake = [](eng::App& a) {

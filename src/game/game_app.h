@@ -16,6 +16,7 @@ struct GameOptions {
     int fps = 50;
     int width = 0, height = 0;  // the window's (or headless picture's) size; 0: the default
     eng::AppConfig::Screen screen = eng::AppConfig::Screen::AsTheGameAsks;  // --fullscreen, --windowed
+    bool drawFrames = false;    // headless: draw every changed frame, as a window does
     std::string scene;  // a scene file other than the game's own (tests, fixtures); empty: the game
 };
 

@@ -1,4 +1,4 @@
-// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT
+// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] SCRIPT
 // (commands: tools/script/script_runner.h)
 // nocturne-script --list-components
 #include <cstdio>
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
             eng::files::setAppDataOverride(argv[++i]);
         } else if (a == "--mobile") {
             opt.mobile = true;
+        } else if (a == "--draw") {
+            opt.drawFrames = true;  // every changed frame drawn, as in a window (benchmarks)
         } else if (a == "--scene" && i + 1 < argc) {
             opt.scene = argv[++i];  // a test scene instead of the game's own
             std::error_code ec;
@@ -47,12 +49,12 @@ int main(int argc, char** argv) {
         } else if (scriptPath.empty() && a[0] != '-') {
             scriptPath = a;
         } else {
-            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT\n");
+            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] SCRIPT\n");
             return 2;
         }
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--scene FILE] SCRIPT\n");
+        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] SCRIPT\n");
         return 2;
     }
     eng::log::setQuiet(true);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "engine/camera.h"
 #include "engine/files.h"
@@ -113,6 +114,14 @@ bool Runner::run(const std::string& line, std::string& msg) {
         long n = 0;
         if (!(in >> n)) { msg = "expected a number after seed"; return false; }
         eng::random::seed(uint32_t(n));
+        return true;
+    }
+    if (cmd == "report") {  // for the benchmarks: CPU time and peak memory so far
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+        std::printf("report %s: cpu %.3f s, peak %ld MB\n", rest(in).c_str(), cpu, long(u.ru_maxrss / 1024));
+        std::fflush(stdout);
         return true;
     }
     if (cmd == "soak") {
