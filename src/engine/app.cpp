@@ -358,7 +358,8 @@ void App::run() {
         const uint64_t drawnBefore = renderer_->drawnFrames();
         frame();
         if (cfg_.headless || quit_) continue;
-        const bool moving = renderer_->drawnFrames() != drawnBefore || reloadRequested_;
+        // A held stick moves the pointer every frame, drawn or not.
+        const bool moving = renderer_->drawnFrames() != drawnBefore || reloadRequested_ || gamepad_.moving();
         double spent = double(SDL_GetPerformanceCounter() - began) * tick;
         if (spent < gap) SDL_Delay(Uint32((gap - spent) * 1000.0));
         if (moving) continue;
