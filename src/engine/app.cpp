@@ -373,6 +373,8 @@ void App::run() {
 void App::setResolution(int w, int h, bool fullscreen) {
     if (!window_) return;
     if (presented_ == 0 && cfg_.screen != AppConfig::Screen::AsTheGameAsks) {
+        // A full screen asked of a window keeps the window's starting size.
+        if (fullscreen && cfg_.screen == AppConfig::Screen::Window) w = cfg_.width, h = cfg_.height;
         fullscreen = cfg_.screen == AppConfig::Screen::FullScreen;
     }
     if (fullscreen) {

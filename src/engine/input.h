@@ -16,7 +16,7 @@ constexpr int Left = 0x40000050, Right = 0x4000004F, Up = 0x40000052, Down = 0x4
 constexpr int Escape = 27, A = 'a', S = 's', D = 'd', F11 = 0x40000044, Return = 13, KeypadEnter = 0x40000058;
 constexpr int LeftAlt = 0x400000E2, RightAlt = 0x400000E6;
 constexpr int Space = ' ';
-constexpr int Menu = 0x40000076;  // the keyboard's menu key, and a controller's Start
+constexpr int Menu = 0x40000065;  // the keyboard's menu key (SDL's "Application"), and a controller's Start
 int fromName(const std::string& name);  // "Left", "Escape", "A" ...; 0 if unknown
 }  // namespace key
 
