@@ -6,7 +6,7 @@ import sys
 sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artkit import *  # noqa: F401,F403
+from artkit import digit, DOCS, Floor, frame, GOLD, room, spot, Svg, vignette, wall_glow  # noqa: E402
 
 F = Floor("cctv", "CCTV wing (fourth floor)",
           "The security wing the elevator opens into (camera row 3, y 6480): \"CCTV Room\" and its close-ups on the same "

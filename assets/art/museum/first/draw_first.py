@@ -9,7 +9,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from artkit import *  # noqa: E402,F401,F403
+from artkit import (  # noqa: E402
+    bolt, cornice, f, frame, glow, moon_window, OUTLINE, plank_floor, plinth, soft_shadow,
+    spot_cone, spot_lamp, Svg, tile_floor, vignette, wainscot, wall)
 import artkit as K  # noqa: E402
 
 FLOOR = 800

@@ -6,7 +6,9 @@ import sys
 sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artkit import *  # noqa: F401,F403
+from artkit import (  # noqa: E402
+    DOCS, f, Floor, glyph_plate, GOLD, moon_beam, room, SAVE_BOX, save_dark, save_lamp, save_point,
+    spot, Svg, table, vignette, wall_glow, WARM, window)
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_lab  # noqa: E402
 

@@ -6,7 +6,7 @@ import sys
 sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artkit import *  # noqa: F401,F403
+from artkit import DOCS, f, Floor, GOLD, Svg, vignette  # noqa: E402
 
 F = Floor("screens", "Language and title screens",
           "The two screens left of the first floor on camera row 0: the first-run language screen (cell (−2, 0), world "

@@ -9,7 +9,9 @@ import math
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from artkit import *  # noqa: E402,F401,F403
+from artkit import (  # noqa: E402
+    bolt, f, frame, glow, moon_window, OUTLINE, pool, soft_shadow, spot_cone, spot_lamp, Svg,
+    vignette)
 import artkit as K  # noqa: E402
 
 OUT = HERE
