@@ -137,11 +137,11 @@ def build_floor(key):
                 cell = [col, row]
             f.views.append({"view": e["view"], "parent": e["parent"], "entry": path, "cell": cell,
                             "kind": e["kind"], "gated": e["gated"], "floor": key})
-    for tag, cell, at, sz in [L.SAVE_POINTS[key]] if key in L.SAVE_POINTS else []:
+    for tag, cell, at, sz in [L.save_point(key)] if key in L.SAVE_POINTS else []:
         p = local(*at)
         f.add(cell, {"name": "Guest Book", "pos": [p[0], p[1], 1], "click": {"size": size(*sz)},
                      "components": [comp("SaveData", nowPosition=tag)]})
-    for floor, cell, at, sz, rows, gated in L.STAIRS:
+    for floor, cell, at, sz, rows, gated in L.stairs():
         if floor != key:
             continue
         p = local(*at)
@@ -159,7 +159,7 @@ def build_floor(key):
             continue
         obj = {"name": name}
         if name in L.BACK_EVENT_ART:
-            file, at, sz = L.BACK_EVENT_ART[name]
+            file, at, sz = L.back_event_art(name)
             p = local(*at)
             obj["pos"] = [p[0], p[1], 0]
             obj["sprite"] = sprite("art/museum/" + file, sz[0], sz[1], 5)

@@ -21,6 +21,7 @@ it is shown. Click areas inside a close-up carry no picture of their own and
 lie behind the close-up's way in (z 1): in the main view the way in answers,
 in the close-up (where its click area is off) they do.
 """
+import art_layout
 from kit import art, comp, local, size, sprite
 import museum_items
 
@@ -31,8 +32,9 @@ TOP = "Vending Machine Top"
 BOTTOM = "Vending Machine Bottom"
 TOKENS = ["Silver coin", "", "Gold coin"]   # the green-juice panel has no token
 ANSWER = "BLEACH"
-PANEL_AT = (1005, 435)
-TRAY_AT = (1005, 730)   # the tray's holder: tokens start falling 130 units below it, under the button
+PICTURE = "storage/slot3.svg"
+PANEL_AT = art_layout.point(PICTURE, "Vending Panel")      # the art's button column
+TRAY_AT = art_layout.point(PICTURE, "Vending Tray Holder")  # tokens start falling 130 units below it
 REST_Y = -176           # a token's resting place in the tray, in the holder's units
 
 

@@ -1,6 +1,9 @@
 """A floor's views while they are drawn: each view's picture, click areas,
-close-ups and sprites, written as the floor's art files and its layout doc."""
+close-ups and sprites, written as the floor's art files, its layout data
+(<floor>/layout.json, which the scene generator reads) and its layout doc."""
+import json
 import os
+import re
 
 from .canvas import Svg, f
 
@@ -27,6 +30,22 @@ def zoom_framing(cx, cy, w, h, scale=None):
     return s, mx, my, shown
 
 
+def num(v):
+    """A whole number as an int (2, not 2.0), else as it is."""
+    return int(v) if float(v).is_integer() else v
+
+
+def nums(vs):
+    return [num(v) for v in vs]
+
+
+def layout_text(data):
+    """Layout data as reviewable JSON: one key a line, number pairs on one line."""
+    text = json.dumps(data, indent=1, ensure_ascii=False)
+    text = re.sub(r"\[\s+([-\d.,\s]+?)\s+\]", lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text)
+    return text + "\n"
+
+
 class Floor:
     """Collects the views and sprites of one folder, writes files and doc."""
 
@@ -38,20 +57,33 @@ class Floor:
         self.cur = None
         self.previews = []
 
-    def view(self, name, file, kind, cell, sees):
+    def view(self, name, file, kind="", cell="", sees=""):
         self.cur = dict(name=name, file=file, kind=kind, cell=cell, sees=sees,
                         hots=[], sprites=[], zooms=[], notes=[])
         self.views.append(self.cur)
         return self.cur
 
-    def hot(self, what, cx, cy, w, h, leads="—"):
+    def hot(self, what, cx, cy, w, h, leads="—", name=None):
+        """A click area; `name` keys it in the layout data (by default the view
+        it leads to, when `leads` starts with that view's name in quotes)."""
         self.cur["hots"].append((what, cx, cy, w, h, leads))
+        if name is None:
+            m = re.match(r'"([^"]+)"', leads)
+            name = m.group(1) if m else None
+        if name is not None:
+            self.cur.setdefault("ways", {}).setdefault(name, {"at": [cx, cy], "size": [w, h]})
 
-    def zoom(self, viewname, cx, cy, w, h, what, scale=None, focus_y=None):
-        """A close-up clicked at (cx, cy); focus_y frames it on another height of the picture."""
-        s, mx, my, shown = zoom_framing(cx, cy if focus_y is None else focus_y, w, h, scale)
+    def point(self, name, x, y):
+        """A named place in the view's picture that the scene needs (a sprite's
+        anchor, a hinge, where an object starts)."""
+        self.cur.setdefault("points", {})[name] = [x, y]
+
+    def zoom(self, viewname, cx, cy, w, h, what, scale=None, focus_y=None, focus_x=None):
+        """A close-up clicked at (cx, cy); focus_x / focus_y frame it on another point of the picture."""
+        s, mx, my, shown = zoom_framing(cx if focus_x is None else focus_x, cy if focus_y is None else focus_y, w, h, scale)
         self.cur["zooms"].append((viewname, what, cx, cy, w, h, s, mx, my, shown))
-        self.cur["hots"].append((what, cx, cy, w, h, '"%s" (zoom)' % viewname))
+        self.hot(what, cx, cy, w, h, '"%s" (zoom)' % viewname)
+        self.cur["ways"][viewname]["zoom"] = {"scale": num(s), "move": [round(mx), round(my)]}
 
     def copies(self, name, centres):
         """Preview only: show extra copies of sprite `name` at these centres."""
@@ -110,7 +142,30 @@ class Floor:
             out.append(p)
         return out
 
+    def layout(self):
+        """The floor's layout as plain data: per picture file, the ways into
+        other views (click centre, size, zoom framing), the other click areas,
+        the sprites (centre, size, shown at the start) and named points."""
+        views = {}
+        for v in self.views:
+            views[v["file"]] = {
+                "view": v["name"],
+                "ways": {k: dict(w, at=nums(w["at"]), size=nums(w["size"])) for k, w in v.get("ways", {}).items()},
+                "hots": [{"what": what, "at": nums((cx, cy)), "size": nums((w, h)), "leads": leads}
+                         for (what, cx, cy, w, h, leads) in v["hots"]],
+                "sprites": {fn: {"at": nums((cx, cy)), "size": nums((w, h)), "shown": shown}
+                            for (fn, cx, cy, w, h, _, shown, _) in v["sprites"]},
+                "points": {k: nums(p) for k, p in v.get("points", {}).items()},
+            }
+        return {"floor": self.folder, "views": views}
+
+    def write_layout(self):
+        path = os.path.join(OUT, self.folder, "layout.json")
+        with open(path, "w") as fh:
+            fh.write(layout_text(self.layout()))
+
     def write_doc(self, path, extra=""):
+        self.write_layout()
         L = ["# %s" % self.title, "", self.intro, ""]
         L.append("Coordinates are design pixels of the 1920 x 1080 background (x right, y down, origin top-left). "
                  "A sprite's centre is given in its background's pixels; its own file has a viewBox of its size. "

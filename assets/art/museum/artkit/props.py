@@ -120,6 +120,11 @@ def save_point(s, cx, floor_y, pal_glow=WARM):
     s.ellipse(cx - 100, floor_y - 298, 16, 5, GOLD[1], "#2a1c08", 1)
 
 
+def save_book(cx, floor_y):
+    """The visitor book's click area (centre x, y, w, h) on the save point at (cx, floor_y)."""
+    return (cx, floor_y - 240, 200, 120)
+
+
 def save_lamp(s, cx, floor_y):
     x, y = cx - 100, floor_y - 330
     s.circle(x, y, 90, s.rg([(0, WARM, 0.45), (1, WARM, 0)], x, y, 90, user=True))

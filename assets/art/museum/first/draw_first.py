@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, HERE)
 
 import first_apo  # noqa: E402
+import first_shell  # noqa: E402
 import first_cells  # noqa: E402
 import first_halls  # noqa: E402
 import first_lounge  # noqa: E402
@@ -36,6 +37,7 @@ def build():
     first_apo.apo_room()
     first_lounge.lounge_exhibit_sprites()
     first_apo.stove_sprites()
+    first_shell.F.write_layout()
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@ import math
 
 import artkit as K
 from artkit import f, frame, OUTLINE, plinth, spot_cone, spot_lamp, Svg, vignette
-from first_shell import hall, out, pigeon
+from first_shell import F, hall, out, pigeon
 
 
 # ---------------------------------------------------------------- hall 1: Bacchus
@@ -85,6 +85,9 @@ def hall1():
     vignette(s, style="storage")
     out(s, "hall1.svg")
     bacchus_sprites()
+    F.view("Hall 1", "hall1.svg")
+    F.zoom("Bacchus", BAC[0], BAC[1], 640, 420, "Bacchus", scale=2, focus_y=450)
+    F.hot("the signpost", SIGN[0], 490, 220, 150, '"Bacchus Signpost" (CameraMove 8, 2)')
 
 
 def bacchus_face(s, cx, cy, age, mode="normal"):
@@ -242,6 +245,8 @@ def hall2():
     s.rect(50, 9, 22, 12, "#d89a4a", rx=3, stroke=OUTLINE, sw=1.5)
     s.rect(4, 9, 8, 12, "#3a3a3a", rx=3)
     out(s, "cigarette_butt.svg")
+    F.view("Hall 2", "hall2.svg")
+    F.zoom("1st Exhibition Hall 2 Pigeon", SILL[0], SILL[1] - 40, 360, 90, "the window sill", scale=3)
 
 
 def vase(s, cx, ytop, h, col):

@@ -4,7 +4,7 @@ import math
 
 import artkit as K
 from artkit import cornice, f, glow, moon_window, OUTLINE, soft_shadow, spot_lamp, Svg, tile_floor, vignette
-from first_shell import crop, gem, gold, out
+from first_shell import crop, F, gem, gold, out
 
 
 # ---------------------------------------------------------------- the staff lounge
@@ -85,6 +85,14 @@ def staff_lounge():
     vignette(s, style="storage")
     out(s, "staff_lounge.svg")
     lounge_sprites()
+    F.view("Staff Lounge", "staff_lounge.svg")
+    F.zoom("Coffee Dripper User Manual1", MANUAL[0], MANUAL[1] - 40, 150, 100, "the manual card", scale=6)
+    F.zoom("Coffee Dripper User Manual2", MANUAL[0], MANUAL[1] - 40, 150, 100, "the manual card, from the dripper", scale=6)
+    F.zoom("Coffee Dripper", DRIP[0], DRIP[1], 160, 260, "the coffee dripper", scale=3, focus_y=583.83)
+    F.zoom("Washbasin Mirror", MIRROR[0], MIRROR[1], 260, 340, "the mirror", scale=2, focus_x=1299.25, focus_y=421.5)
+    F.point("Mirror Ghost", MIRROR[0], MIRROR[1] + 10)
+    F.point("Egg Score", 960, 540)
+    F.zoom("Washstand", BASIN[0], 613, 360, 164, "the washstand", scale=2.8, focus_y=640)
 
 
 def dripper(s, cx, cy):

@@ -4,12 +4,13 @@ import math
 import os
 
 import artkit as K
-from artkit import (
-    cornice, f, moon_window, OUTLINE, plank_floor, sign, soft_shadow, tile_floor, wainscot, wall,
-    window)
+from artkit import cornice, f, Floor, moon_window, OUTLINE, plank_floor, soft_shadow, tile_floor, wainscot, wall
 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The views and where the scene\'s ways into them stand, collected while they are drawn
+# (written as layout.json).
+F = Floor("first", "First floor", "")
 
 
 FLOOR = 800

@@ -3,8 +3,8 @@ the save desk and the stairs, the two vitrine tables with the prince's box and t
 import math
 
 import artkit as K
-from artkit import bench, f, frame, glow, OUTLINE, plinth, soft_shadow, spot_cone, spot_lamp, Svg, vignette
-from first_shell import bench, door_frame, gold, hall, out, pigeon, plant, wood_door
+from artkit import f, frame, glow, OUTLINE, plinth, soft_shadow, spot_cone, spot_lamp, Svg, vignette
+from first_shell import bench, F, door_frame, gold, hall, out, pigeon, plant, wood_door
 
 
 # ---------------------------------------------------------------- slot 0: the staff-only door
@@ -46,6 +46,12 @@ def first_slot0():
     s = Svg(150, 120)
     pigeon(s, 75, 70, 1.2, flying=True)
     out(s, "pigeon_flying.svg")
+    # where the scene's ways in stand (layout.json)
+    F.view("Slot 0", "slot0.svg")
+    F.zoom("Authorized Personnel Only Sign", APO[0] + APO[2] / 2, APO[1] + APO[3] / 2, APO[2], APO[3], "the staff door's sign",
+           scale=2.2, focus_x=860, focus_y=470)
+    F.hot("the staff door, once open", APO[0] + APO[2] / 2, APO[1] + APO[3] / 2, APO[2], APO[3],
+          '"Authorized Personnel Only" (CameraMove 3, -2)')
 
 
 # ---------------------------------------------------------------- slot 1: the corridor arch and the bust
@@ -104,6 +110,12 @@ def first_slot1():
     s.circle(20, 20, 14, s.rg([(0, "#fff4c0"), (0.6, "#e0aa45"), (1, "#8a5a1c")], "35%", "35%", "70%", gid="bead"), stroke=OUTLINE, sw=2)
     s.circle(20, 20, 3, "#5a3a0a")
     out(s, "gold_bead.svg")
+    F.view("Slot 1", "slot1.svg")
+    F.zoom("1st Corridor", ARCH[0] + ARCH[2] / 2, ARCH[1] + ARCH[3] / 2, ARCH[2], ARCH[3], "the corridor arch", scale=2, focus_y=520)
+    F.hot("left hall door, inside the corridor zoom", 640, 545, 80, 340, '"1st Exhibition Hall 1" (CameraMove -1, -2)')
+    F.hot("right hall door, inside the corridor zoom", 880, 545, 80, 340, '"1st Exhibition Hall 2" (CameraMove 0, -2)')
+    F.hot("the painting at the corridor's end", 760, 472, 60, 80, '"Dress Painting" (CameraMove 4, 0)')
+    F.zoom("Bust", BUST[0], BUST[1], 180, 260, "the bust", scale=2.6)
 
 
 def bust(s, cx, cy, mouth_open=False):
@@ -157,6 +169,13 @@ def first_slot2():
     s.circle(1200, 470, 6, "#e33")
     vignette(s, style="storage")
     out(s, "slot2.svg")
+    F.view("Slot 2", "slot2.svg")
+    F.hot("the staff lounge door", 260, 550, 240, 500, '"Staff Lounge" (CameraMove 0, -2)')
+    F.zoom("1st Floor Save", 1000, 660, 500, 200, "the save desk", scale=2.5, focus_y=600)
+    F.hot("the guest book, inside the save zoom", 1000, 632, 220, 30, name="Save Point")
+    F.hot("the floor guide map", 1230, 440, 160, 120, '"Floor Guide Map" (CameraMove 4, 0)')
+    F.hot("stairs down", 700, 880, 380, 200, name="Stairs Down")
+    F.hot("stairs up", 1600, 540, 420, 560, name="Stairs Up")
 
 
 def save_desk(s, cx, ytop):
@@ -250,6 +269,9 @@ def first_slot3():
     s = Svg(80, 150)
     rose(s, 40, 40)
     out(s, "rose.svg")
+    F.view("Slot 3", "slot3.svg")
+    F.zoom("1st Table 1", 560, 600, 340, 280, "the left vitrine table", scale=3, focus_y=560)
+    F.zoom("1st Table 2", 1220, 560, 340, 360, "the right vitrine table", scale=3)
 
 
 def ytop_of(cy):

@@ -7,7 +7,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from artkit import (  # noqa: E402
-    DOCS, f, Floor, glyph_plate, GOLD, moon_beam, room, SAVE_BOX, save_dark, save_lamp, save_point,
+    DOCS, f, Floor, glyph_plate, GOLD, moon_beam, room, SAVE_BOX, save_book, save_dark, save_lamp, save_point,
     spot, Svg, table, vignette, wall_glow, WARM, window)
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_lab  # noqa: E402
@@ -67,6 +67,7 @@ def slot0():
     F.save_bg(s)
     F.hot("steel door to the CCTV wing", 260, 540, 220, 570, '"CCTV Room" (CameraMove 0, −1), proposed')
     F.zoom("4rd Floor Save", 720, 680, 280, 420, "visitor book (F4[0])")
+    F.hot("the visitor book, inside the save zoom (`SaveData`)", *save_book(720, 880), name="Save Point")
     F.zoom("4th Floor Desk", 1340, 640, 560, 260, "the desk (F4[2])")
     F.hot("the papers, inside the desk zoom", 1250, 640, 260, 40, '"Desk Documents" (CameraMove 4, 0)')
     F.sprite("save_lamp", lambda s: save_lamp(s, 720, 880), SAVE_BOX(720, 880), "lit candle on the lectern")

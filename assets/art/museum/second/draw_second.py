@@ -245,9 +245,10 @@ def slot2():
     s.circle(1183, 814, 1.5, "#d8c8a0", op=0.6)
     vignette(s)
     F.save_bg(s)
-    F.hot("stairs up (StairTransition, moveY +1)", 375, 560, 260, 500, "3rd floor slot 2")
-    F.hot("stairs down (StairTransition, moveY −1)", 1465, 600, 240, 420, "1st floor slot 2")
+    F.hot("stairs up (StairTransition, moveY +1)", 375, 560, 260, 500, "3rd floor slot 2", name="Stairs Up")
+    F.hot("stairs down (StairTransition, moveY −1)", 1465, 600, 240, 420, "1st floor slot 2", name="Stairs Down")
     F.zoom("2nd Floor Save", 960, 680, 280, 420, "visitor book on the lectern (F2[2]; `SaveData` inside the zoom)")
+    F.hot("the visitor book, inside the save zoom (`SaveData`)", *save_book(960, 880), name="Save Point")
     F.zoom("2nd Floor Mouse Hole", 1200, 795, 120, 70, "mouse hole (F2[3])")
     F.sprite("save_lamp", lambda s: save_lamp(s, 960, 880), SAVE_BOX(960, 880), "lit candle on the lectern (the save point's normal form)")
     F.sprite("save_dark", lambda s: save_dark(s, 960, 880), SAVE_BOX(960, 880), "the save point's dark form after the elixir: a thread of smoke", shown=False)
@@ -315,7 +316,7 @@ def slot3():
     F.save_bg(s)
     F.zoom("2nd Table 1", 510, 630, 520, 250, "left table (F2[4])")
     F.zoom("2nd Table 2", 1250, 630, 520, 250, "right table (F2[5])")
-    F.hot("ashtray, inside the Table 2 zoom (`Ashtray` component)", 1370, 570, 140, 80, 'lights with Cigarette butt; once lit: "Ashtray" (CameraMove 3, 0)')
+    F.hot("ashtray, inside the Table 2 zoom (`Ashtray` component)", 1370, 570, 140, 80, 'lights with Cigarette butt; once lit: "Ashtray" (CameraMove 3, 0)', name="Ashtray")
 
     def bottle(s):
         s.rect(452, 560, 40, 96, s.lg([(0, "#9fd0ff", 0.8), (0.5, "#dff0ff", 0.6), (1, "#6aa0d0", 0.8)], "0%", "0%", "100%", "0%"), "#2a4a6a", 2, rx=8)
@@ -491,7 +492,9 @@ def hall1():
     vignette(s, 0.65)
     F.save_bg(s)
     F.zoom("Lamp Eletric Wire", 436, 955, 200, 100, "the break in the lamp cord (F2[6])")
-    F.hot("shadow exhibit: the cut-out table (`ZoomShadowExhibit1`, F2[7])", 900, 840, 560, 180, '"Shadow Exhibit1" (framed by the component: scale 3)')
+    # framed at the light's start on the wall (880, 430), as the shadow exhibit's own zoom does
+    F.zoom("Shadow Exhibit1", 900, 840, 560, 180, "shadow exhibit: the cut-out table (`ZoomShadowExhibit1`, F2[7])",
+           scale=3, focus_x=880, focus_y=430)
 
     def lamp(s):
         s.ellipse(250, 960, 70, 14, "#000000", op=0.4)

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, HERE)
 
 import storage_back  # noqa: E402
+import storage_shell  # noqa: E402
 import storage_clock  # noqa: E402
 import storage_elevator  # noqa: E402
 import storage_vending  # noqa: E402
@@ -31,6 +32,7 @@ def build():
     storage_back.whizzer_board_cell()
     storage_clock.drawer_door_cell()
     storage_clock.door_lock_cell()
+    storage_shell.F.write_layout()
 
 
 if __name__ == "__main__":

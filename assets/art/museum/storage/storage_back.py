@@ -3,8 +3,8 @@ the talking board and its close-up, the pigeon, the teddy bear and the eyepiece.
 import math
 
 import artkit as K
-from artkit import bolt, f, frame, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, table, vignette
-from storage_shell import DOLL_SYMBOLS, concrete_room, crate, doll_symbol, hanging_bulb, out, table
+from artkit import bolt, f, frame, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, vignette
+from storage_shell import concrete_room, crate, doll_symbol, DOLL_SYMBOLS, F, hanging_bulb, out, table
 
 
 # ---------------------------------------------------------------- slot 0
@@ -201,6 +201,16 @@ def storage_slot0():
     s = Svg(80, 60)
     eyepiece(s, 40, 30, 1.0)
     out(s, "eyepiece.svg")
+    # where the scene's ways in stand (layout.json)
+    F.view("Slot 0", "slot0.svg")
+    F.zoom("Doll Cupboard Password", (DIAL_XS[0] + DIAL_XS[-1]) / 2, DIAL_Y, 250, 80, "the cupboard's dial rail", scale=3.5)
+    F.zoom("Doll Cupboard", CUP[0] + CUP[2] / 2, CUP[1] + 230, CUP[2], 460, "the opened cupboard", scale=1.6,
+           focus_x=525, focus_y=561.25)
+    F.zoom("Storage Room Box", BOX[0], BOX[1], 280, 190, "the diorama box", scale=3, focus_x=947.58, focus_y=591.67)
+    F.hot("the box's peephole, inside the box zoom", BOX[0], BOX[1] + 20, 60, 60, '"Storage Room Close Box Hole" (CameraMove 6, 0)')
+    F.point("Pigeon On The Pipe", 1300, 44)
+    F.point("Pigeon On The Ledge", 1310, 248)
+    F.hot("the talking board", BOARD[0], BOARD[1], 340, 220, '"Whizzer Board" (CameraMove 5, 0)')
 
 
 def pigeon(s, cx, cy, k, flying=False):

@@ -5,7 +5,7 @@ import math
 import artkit as K
 from artkit import bolt, f, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, vignette
 from storage_shell import (
-    box, concrete_room, crate, doll_symbol, hanging_bulb, metal_shelf, out, steel_door_leaf,
+    box, concrete_room, crate, doll_symbol, F, hanging_bulb, metal_shelf, out, steel_door_leaf,
     wood_panel)
 
 
@@ -173,6 +173,15 @@ def storage_slot2():
     s = Svg(150, 80)
     magnifier(s, 75, 40, 1.0)
     out(s, "item_magnifying_glass.svg")
+    F.view("Slot 2", "slot2.svg")
+    F.zoom("Storage Room Pot", 235, 440, 330, 140, "the pot on the shelf", scale=3, focus_x=300, focus_y=470)
+    F.zoom("Grandfather Clock Face", CLK, 330, 224, 224, "the clock's face", scale=4)
+    F.zoom("Grandfather Clock Center", CLK, 616, 200, 316, "the clock's case", scale=3.2, focus_y=599.38)
+    F.zoom("Grandfather Clock Pendulum", CLK, 638, 68, 68, "the pendulum, inside the case zoom", scale=6, focus_y=640)
+    F.zoom("Grandfather Clock Drawer", CLK, 846, 208, 66, "the clock's drawer", scale=4, focus_y=846.25)
+    F.hot("the drawer's door, inside the drawer zoom", CLK, 866, 206, 66, '"Grandfather Clock Drawer Door" (CameraMove 2, 0)')
+    F.hot("the stairs behind the keypad door", DOOR[0] + DOOR[2] / 2, DOOR[1] + DOOR[3] / 2, DOOR[2], DOOR[3], name="Stairs Up")
+    F.hot("the keypad beside the door", DOOR[0] + DOOR[2] + 60, 555, 68, 110, '"Door Lock" (CameraMove 6, 0)')
 
 
 def drawer_front(s, x, y, w, h):

@@ -3,7 +3,7 @@ import math
 
 import artkit as K
 from artkit import bolt, f, glow, OUTLINE, pool, soft_shadow, Svg, vignette
-from storage_shell import box, concrete_room, concrete_wall, crate, hanging_bulb, metal_shelf, out
+from storage_shell import box, concrete_room, concrete_wall, crate, F, hanging_bulb, metal_shelf, out
 
 
 # ---------------------------------------------------------------- slot 1: the arrival
@@ -95,6 +95,9 @@ def storage_slot1():
     hanging_bulb(s, 1580, 190, "sb1", pool_y=910, pool_w=760)
     vignette(s, style="storage")
     out(s, "slot1.svg")
+    F.view("Slot 1", "slot1.svg")
+    F.zoom("Authorized Personnel Only Hint Poster", 1420, 430, 200, 270, "the poster", scale=3.2,
+           focus_x=1415.78, focus_y=435.78)
 
 
 def poster(s, cx, cy, big=False):

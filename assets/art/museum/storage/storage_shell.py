@@ -5,10 +5,13 @@ import os
 import random
 
 import artkit as K
-from artkit import bolt, f, glow, moon_window, OUTLINE, pool, sign, soft_shadow, window
+from artkit import bolt, f, Floor, glow, moon_window, OUTLINE, pool, soft_shadow
 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The views and where the scene\'s ways into them stand, collected while they are drawn
+# (written as layout.json).
+F = Floor("storage", "Storage room", "")
 
 
 OUT = HERE

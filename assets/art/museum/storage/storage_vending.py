@@ -1,7 +1,7 @@
 """Slot 3, the vending machine and its key panel."""
 import artkit as K
 from artkit import f, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, vignette
-from storage_shell import concrete_room, crate, doll_symbol, gem, out
+from storage_shell import concrete_room, crate, doll_symbol, F, gem, out
 
 
 # ---------------------------------------------------------------- slot 3: the vending machine
@@ -124,3 +124,10 @@ def storage_slot3():
     s = Svg(60, 60)
     gem(s, 30, 30, 22, ("#ff8a8a", "#c01a2a", "#5a0a12"), "ruby")
     out(s, "ruby.svg")
+    F.view("Slot 3", "slot3.svg")
+    F.point("Vending Panel", PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2)
+    # the tray's holder: tokens start falling 130 world units below it, under the return button
+    F.point("Vending Tray Holder", PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] + 110)
+    F.zoom("Vending Machine Top", VM[0] + VM[2] / 2, VM[1] + 240, VM[2], 480, "the machine's buttons", scale=2, focus_x=900)
+    F.zoom("Vending Machine Bottom", VM[0] + VM[2] / 2, VM[1] + VM[3] - 100, VM[2], 200, "the coin slot and the tray",
+           scale=2.5, focus_y=770)

@@ -4,7 +4,7 @@ import random
 
 import artkit as K
 from artkit import bolt, f, glow, OUTLINE, soft_shadow, Svg, vignette
-from storage_shell import out, wood_panel
+from storage_shell import F, out, wood_panel
 
 
 # ---------------------------------------------------------------- cells
@@ -46,6 +46,8 @@ def box_hole_cell():
     glow(s, "holeglow", cx, cy, 480, K.PAL["warm"], 0.12)
     vignette(s, 0.6, style="storage")
     out(s, "box_hole.svg")
+    F.view("Box Hole", "box_hole.svg")
+    F.hot("the peephole", 840, 540, 450, 450, '"World Inside The Box" (CameraMove 1, 0)')
 
 
 W_GROUND = 800

@@ -164,8 +164,9 @@ def slot2():
     s.poly([(x - 40, y + 520), (x + w + 40, y + 520), (x + w + 60, y + 580), (x - 60, y + 580)], "#000000", op=0.3)
     vignette(s)
     F.save_bg(s)
-    F.hot("stairs down (StairTransition, moveY −1)", 335, 600, 240, 420, "2nd floor slot 2")
+    F.hot("stairs down (StairTransition, moveY −1)", 335, 600, 240, 420, "2nd floor slot 2", name="Stairs Down")
     F.zoom("3rd Floor Save", 760, 680, 280, 420, "visitor book on the lectern (F3[2])")
+    F.hot("the visitor book, inside the save zoom (`SaveData`)", *save_book(760, 880), name="Save Point")
     F.zoom("Do Not Enter", 1330, 530, 360, 620, "the taped door (F3[3])")
     F.hot("the opened door (after the ghosts)", 1330, 535, 300, 570, '"Haunted Doll Room" (CameraMove 2, −6, long fade)')
     F.sprite("save_lamp", lambda s: save_lamp(s, 760, 880), SAVE_BOX(760, 880), "lit candle on the lectern")
@@ -698,7 +699,9 @@ def hall1():
         for j, ch_ in enumerate(TEAR_DIGITS):
             digit(s, ch_, px - 24 + j * 12, py + 24, 16, "#f0e8d0", 1.8, w=9, font="hall")
     F.sprite("plush_tear_marks", tears, (px - 32, py + 12, 64, 40), "`tearMarks`: the opened seam showing four digits %s in stuffing (the laptop password)" % TEAR_DIGITS, shown=False)
-    F.zoom("Unique Plush Doll", px, py, 120, 150, "the plush doll (F3[12], the `doolZoom`, shown after the shelf is solved)", scale=4)
+    # its way in is the doll's feet, where they hang into the shelf close-up; framed on the doll
+    F.zoom("Unique Plush Doll", px, py + 90, 140, 60, "the plush doll's feet (F3[12], the `doolZoom`, shown after the shelf is solved)",
+           scale=4, focus_y=py)
     F.note("Tear-mark digits drawn: %s — the laptop's `answer`." % TEAR_DIGITS)
     F.note("Eye types: 1 dot eyes (red dress), 2 cross-stitched eyes (blue), 3 ring eyes (green), 4 sleeping eyes (yellow). Signpost example: %s." % EYE_SOLUTION)
     F.note("Shelf: answer %s; start %s (None = the teddy's empty place at row 2, column 0, kind 1); studded (locked) places %s. The studs leave exactly this one answer (the scene generator checks it)." % (SHELF_SOLUTION, SHELF_START, SHELF_LOCKED))
