@@ -28,6 +28,7 @@ from kit import CELL_W, CELL_H, LANGUAGES, local, size, sprite, comp  # noqa: E4
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
 import save_layout  # noqa: E402
+import inventory  # noqa: E402
 
 SAVE_LAYOUT = "save_layout.json"
 
@@ -299,19 +300,6 @@ def label(name, at, text_size, box, order, message=None, value=None, color="#f3e
         if touch_message is not None:
             o["components"][0]["touchTextNumber"] = touch_message
     return o
-
-
-def inventory_from_fixture():
-    """The inventory bar on the camera, as the inventory fixture builds it."""
-    fixture = json.load(open(os.path.join(ROOT, "tests/fixtures/inventory_bar.json")))
-    camera = next(o for o in fixture["objects"] if o["name"] == "Main Camera")
-    inv = next(o for o in camera["children"] if o["name"] == "Inventory")
-    inv = json.loads(json.dumps(inv))
-    strip = next(o for o in inv["children"] if o["name"] == "Strip")
-    keys = {k for k, _, _ in museum_items.ITEMS}
-    strip["children"] = [o for o in strip["children"] if o["name"] not in keys] + museum_items.strip_pictures()
-    inv["active"] = False  # shown when a game begins
-    return inv
 
 
 # Where everything of the options panel and the About screen stands, in
@@ -664,7 +652,7 @@ def build_ui(floors, langs):
                                   text1="@polish.skip_again", touchText1="@touch.skip_again",
                                   text2="@polish.ride_skipped")],
               "children": [{"name": "Armed", "active": False, "sprite": sprite("art/ui/skip_armed.svg", 210, 110, 960)}]}),
-        inventory_from_fixture(),
+        inventory.inventory(),
         icon("Options Icon", "art/ui/icon_options.svg", (80, 70),
              [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")]),
         icon("Album Icon", "art/ui/icon_album.svg", (200, 70), [comp("AlbumIcon", manager="Album")]),
