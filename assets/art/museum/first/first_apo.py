@@ -82,12 +82,13 @@ def apo_room():
     out(s, "apo_room.svg")
     apo_sprites()
     F.view("Staff Only Room", "apo_room.svg")
-    F.zoom("Authorized Personnel Only Table", APO_TABLE[0], 690, 480, 120, "the table", scale=2.5, focus_y=640)
-    F.hot("the loupe box, inside the table zoom", APO_TABLE[0], 655, 200, 70, '"Loupe Box" (CameraMove 4, 2)')
+    F.zoom("Authorized Personnel Only Table", APO_TABLE[0], APO_TABLE[1] + 30, 480, 120, "the table", scale=2.5,
+           focus_y=APO_TABLE[1] - 20)
+    F.hot("the loupe box, inside the table zoom", APO_TABLE[0], APO_TABLE[1] - 5, 200, 70, '"Loupe Box" (CameraMove 4, 2)')
     F.zoom("Grandfather Clock Time Hint", TIME_HINT[0], TIME_HINT[1], 240, 260, "the clock's time hint", scale=3.6)
-    F.zoom("Skeleton", SKELETON[0], SKELETON[1], 200, 700, "the skeleton", scale=2.6, focus_y=430)
-    F.zoom("Electric Stove Electric Wire", WIRE[0], 845, 130, 100, "the stove's cord", scale=3.5, focus_y=840)
-    F.zoom("Electric Stove", STOVE[0], 680, 220, 280, "the electric stove", scale=2.5, focus_y=700)
+    F.zoom("Skeleton", SKELETON[0], SKELETON[1], 200, 700, "the skeleton", scale=2.6, focus_y=SKELETON[1] - 70)
+    F.zoom("Electric Stove Electric Wire", WIRE[0], WIRE[1] - 15, 130, 100, "the stove's cord", scale=3.5, focus_y=WIRE[1] - 20)
+    F.zoom("Electric Stove", STOVE[0], STOVE[1] + 40, 220, 280, "the electric stove", scale=2.5, focus_y=STOVE[1] + 60)
 
 
 def skull_score(s, cx, cy, notes):

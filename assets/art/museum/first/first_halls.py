@@ -86,8 +86,8 @@ def hall1():
     out(s, "hall1.svg")
     bacchus_sprites()
     F.view("Hall 1", "hall1.svg")
-    F.zoom("Bacchus", BAC[0], BAC[1], 640, 420, "Bacchus", scale=2, focus_y=450)
-    F.hot("the signpost", SIGN[0], 490, 220, 150, '"Bacchus Signpost" (CameraMove 8, 2)')
+    F.zoom("Bacchus", BAC[0], BAC[1], 640, 420, "Bacchus", scale=2, focus_y=BAC[1] - 20)
+    F.hot("the signpost", SIGN[0], SIGN[1] - 70, 220, 150, '"Bacchus Signpost" (CameraMove 8, 2)')
 
 
 def bacchus_face(s, cx, cy, age, mode="normal"):

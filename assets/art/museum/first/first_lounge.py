@@ -88,11 +88,12 @@ def staff_lounge():
     F.view("Staff Lounge", "staff_lounge.svg")
     F.zoom("Coffee Dripper User Manual1", MANUAL[0], MANUAL[1] - 40, 150, 100, "the manual card", scale=6)
     F.zoom("Coffee Dripper User Manual2", MANUAL[0], MANUAL[1] - 40, 150, 100, "the manual card, from the dripper", scale=6)
-    F.zoom("Coffee Dripper", DRIP[0], DRIP[1], 160, 260, "the coffee dripper", scale=3, focus_y=583.83)
-    F.zoom("Washbasin Mirror", MIRROR[0], MIRROR[1], 260, 340, "the mirror", scale=2, focus_x=1299.25, focus_y=421.5)
+    F.zoom("Coffee Dripper", DRIP[0], DRIP[1], 160, 260, "the coffee dripper", scale=3, focus_y=DRIP[1] - 0.17)
+    F.zoom("Washbasin Mirror", MIRROR[0], MIRROR[1], 260, 340, "the mirror", scale=2, focus_x=MIRROR[0] - 30.75,
+           focus_y=MIRROR[1] + 61.5)
     F.point("Mirror Ghost", MIRROR[0], MIRROR[1] + 10)
     F.point("Egg Score", 960, 540)
-    F.zoom("Washstand", BASIN[0], 613, 360, 164, "the washstand", scale=2.8, focus_y=640)
+    F.zoom("Washstand", BASIN[0], BASIN[1] - 37, 360, 164, "the washstand", scale=2.8, focus_y=BASIN[1] - 10)
 
 
 def dripper(s, cx, cy):

@@ -4,11 +4,11 @@ import math
 import os
 
 import artkit as K
-from artkit import cornice, f, Floor, moon_window, OUTLINE, plank_floor, soft_shadow, tile_floor, wainscot, wall
+from artkit import OUT as ART_OUT, cornice, f, Floor, moon_window, OUTLINE, plank_floor, soft_shadow, tile_floor, wainscot, wall
 
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The views and where the scene\'s ways into them stand, collected while they are drawn
+OUT = os.path.join(ART_OUT, "first")   # this folder, unless MUSEUM_ART names another root
+# The views and where the scene's ways into them stand, collected while they are drawn
 # (written as layout.json).
 F = Floor("first", "First floor", "")
 
@@ -17,7 +17,7 @@ FLOOR = 800
 
 
 def out(s, name):
-    s.save(os.path.join(HERE, name))
+    s.save(os.path.join(OUT, name))
 
 
 def hall(s, floor=FLOOR, window=None, wallcol=None, tiles=True):
@@ -158,9 +158,9 @@ def gem(s, cx, cy, r, cols, gid):
 def crop(name_in, name_out, x, y, w, h):
     """A piece of a drawn picture, cut out by its view box: laid over sprites that must
     seem to pass behind that part of the picture (the basin's front, the drain)."""
-    text = open(os.path.join(HERE, name_in)).read()
+    text = open(os.path.join(OUT, name_in)).read()
     head_end = text.index(">", text.index("<svg")) + 1
     head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">' % (
         f(w), f(h), f(x), f(y), f(w), f(h))
-    with open(os.path.join(HERE, name_out), "w") as fh:
+    with open(os.path.join(OUT, name_out), "w") as fh:
         fh.write(head + text[head_end:])

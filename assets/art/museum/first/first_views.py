@@ -49,7 +49,7 @@ def first_slot0():
     # where the scene's ways in stand (layout.json)
     F.view("Slot 0", "slot0.svg")
     F.zoom("Authorized Personnel Only Sign", APO[0] + APO[2] / 2, APO[1] + APO[3] / 2, APO[2], APO[3], "the staff door's sign",
-           scale=2.2, focus_x=860, focus_y=470)
+           scale=2.2, focus_x=APO[0] + APO[2] / 2 + 20, focus_y=APO[1] + APO[3] / 2 - 60)
     F.hot("the staff door, once open", APO[0] + APO[2] / 2, APO[1] + APO[3] / 2, APO[2], APO[3],
           '"Authorized Personnel Only" (CameraMove 3, -2)')
 
@@ -111,7 +111,8 @@ def first_slot1():
     s.circle(20, 20, 3, "#5a3a0a")
     out(s, "gold_bead.svg")
     F.view("Slot 1", "slot1.svg")
-    F.zoom("1st Corridor", ARCH[0] + ARCH[2] / 2, ARCH[1] + ARCH[3] / 2, ARCH[2], ARCH[3], "the corridor arch", scale=2, focus_y=520)
+    F.zoom("1st Corridor", ARCH[0] + ARCH[2] / 2, ARCH[1] + ARCH[3] / 2, ARCH[2], ARCH[3], "the corridor arch", scale=2,
+           focus_y=ARCH[1] + ARCH[3] / 2 + 20)
     F.hot("left hall door, inside the corridor zoom", 640, 545, 80, 340, '"1st Exhibition Hall 1" (CameraMove -1, -2)')
     F.hot("right hall door, inside the corridor zoom", 880, 545, 80, 340, '"1st Exhibition Hall 2" (CameraMove 0, -2)')
     F.hot("the painting at the corridor's end", 760, 472, 60, 80, '"Dress Painting" (CameraMove 4, 0)')

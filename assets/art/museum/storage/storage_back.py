@@ -205,8 +205,8 @@ def storage_slot0():
     F.view("Slot 0", "slot0.svg")
     F.zoom("Doll Cupboard Password", (DIAL_XS[0] + DIAL_XS[-1]) / 2, DIAL_Y, 250, 80, "the cupboard's dial rail", scale=3.5)
     F.zoom("Doll Cupboard", CUP[0] + CUP[2] / 2, CUP[1] + 230, CUP[2], 460, "the opened cupboard", scale=1.6,
-           focus_x=525, focus_y=561.25)
-    F.zoom("Storage Room Box", BOX[0], BOX[1], 280, 190, "the diorama box", scale=3, focus_x=947.58, focus_y=591.67)
+           focus_x=CUP[0] + CUP[2] / 2 + 105, focus_y=CUP[1] + 311.25)
+    F.zoom("Storage Room Box", BOX[0], BOX[1], 280, 190, "the diorama box", scale=3, focus_x=BOX[0] - 0.42, focus_y=BOX[1] - 8.33)
     F.hot("the box's peephole, inside the box zoom", BOX[0], BOX[1] + 20, 60, 60, '"Storage Room Close Box Hole" (CameraMove 6, 0)')
     F.point("Pigeon On The Pipe", 1300, 44)
     F.point("Pigeon On The Ledge", 1310, 248)

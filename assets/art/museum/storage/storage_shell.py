@@ -5,16 +5,13 @@ import os
 import random
 
 import artkit as K
-from artkit import bolt, f, Floor, glow, moon_window, OUTLINE, pool, soft_shadow
+from artkit import OUT as ART_OUT, bolt, f, Floor, glow, moon_window, OUTLINE, pool, soft_shadow
 
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The views and where the scene\'s ways into them stand, collected while they are drawn
+OUT = os.path.join(ART_OUT, "storage")   # this folder, unless MUSEUM_ART names another root
+# The views and where the scene's ways into them stand, collected while they are drawn
 # (written as layout.json).
 F = Floor("storage", "Storage room", "")
-
-
-OUT = HERE
 
 
 def out(s, name):

@@ -128,6 +128,6 @@ def storage_slot3():
     F.point("Vending Panel", PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2)
     # the tray's holder: tokens start falling 130 world units below it, under the return button
     F.point("Vending Tray Holder", PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] + 110)
-    F.zoom("Vending Machine Top", VM[0] + VM[2] / 2, VM[1] + 240, VM[2], 480, "the machine's buttons", scale=2, focus_x=900)
+    F.zoom("Vending Machine Top", VM[0] + VM[2] / 2, VM[1] + 240, VM[2], 480, "the machine's buttons", scale=2, focus_x=VM[0] + VM[2] / 2 + 60)
     F.zoom("Vending Machine Bottom", VM[0] + VM[2] / 2, VM[1] + VM[3] - 100, VM[2], 200, "the coin slot and the tray",
-           scale=2.5, focus_y=770)
+           scale=2.5, focus_y=VM[1] + VM[3] - 110)
