@@ -327,7 +327,7 @@ def main():
     room_view(); bookcase(); laptop(); rotor_hint(); door_view(); rotor()
     F.write_doc(os.path.join(DOCS, "cctv.md"),
                 "## Answers drawn here\n\n- Bookcase order: rainbow, red to violet.\n- Pattern rotor goal: %s (also on second/fish_rotor_hint.svg).\n"
-                "- Laptop password: the tear marks of the plush doll (third.md), 2719.\n\nRegenerate: `python3 assets/art/museum/cctv/draw_cctv.py`.\n" % ROTOR_GOAL)
+                "- Laptop password: the tear marks of the plush doll (third.md), 2719.\n\nWritten by `assets/art/museum/cctv/draw_cctv.py` from the same data as `cctv/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % ROTOR_GOAL)
     return F.preview()
 
 

@@ -363,7 +363,7 @@ def main():
                 "## Answers drawn here\n\n- Flower orders: the three documents (see Desk Documents).\n"
                 "- Recipe: the clear LEDs and elixir_hint_0 show ingredients %s in order (blue, yellow, red, pink, green).\n"
                 "- Magnets: the answer places on the investigation photograph.\n\n"
-                "Regenerate: `python3 assets/art/museum/fourth/draw_fourth.py`.\n" % RECIPE)
+                "Written by `assets/art/museum/fourth/draw_fourth.py` from the same data as `fourth/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % RECIPE)
     return F.preview()
 
 

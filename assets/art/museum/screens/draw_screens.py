@@ -123,7 +123,7 @@ def title():
 def main():
     language(); title()
     F.write_doc(os.path.join(DOCS, "screens.md"),
-                "Regenerate: `python3 assets/art/museum/screens/draw_screens.py`.\n")
+                "Written by `assets/art/museum/screens/draw_screens.py` from the same data as `screens/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n")
     return F.preview()
 
 

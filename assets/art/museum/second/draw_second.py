@@ -623,7 +623,7 @@ def main():
                 "## Proposed placements for other issues\n\n"
                 "- Stairs: slot 2 holds both staircases (up to the 3rd floor's slot 2, down to the 1st floor's slot 2).\n"
                 "- Digits drawn: only the six numbers of the ashtray note.\n"
-                "- Regenerate: `python3 assets/art/museum/second/draw_second.py` (writes the SVGs and this file).\n")
+                "- Written by `assets/art/museum/second/draw_second.py` from the same data as `second/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n")
     return F.preview()
 
 

@@ -1056,7 +1056,7 @@ def main():
                 "- Tear marks of the plush doll: digits %s (laptop password).\n"
                 "- Doll shelf rule: the signpost; eye types 1–4 as listed.\n"
                 "- Jewel sockets: red, blue, white rings for Ruby, Sapphire, Moonstone.\n\n"
-                "Regenerate: `python3 assets/art/museum/third/draw_third.py`.\n" % TEAR_DIGITS)
+                "Written by `assets/art/museum/third/draw_third.py` from the same data as `third/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % TEAR_DIGITS)
     return F.preview()
 
 
