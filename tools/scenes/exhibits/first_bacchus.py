@@ -8,6 +8,7 @@ plain click areas (no picture of their own) one unit behind the way into the
 close-up, so in the hall a click on the statue zooms in, and in the close-up
 (where that way in is switched off) the statue's pieces take the clicks.
 """
+import art_layout
 import kit
 import museum_items
 from kit import local
@@ -16,11 +17,12 @@ FLOOR = "first"
 CELL = "Hall 1"
 VIEW = "Bacchus"
 
-FACE = (840, 360)
-FLOWER_HEADS = [(585, 410), (625, 350), (690, 340), (730, 395)]  # as first_rooms.py draws the stems
+PICTURE = "first/hall1.svg"
+FACE = art_layout.point(PICTURE, "Bacchus Face")
+FLOWER_HEADS = [art_layout.point(PICTURE, "Bacchus Flower %d" % k) for k in range(4)]
 GLASS = (1050, 425)  # its foot in the right hand
-FRUIT = (700, 600)
-BOTTLE = (1060, 610)
+FRUIT = art_layout.point(PICTURE, "Bacchus Fruit")
+BOTTLE = art_layout.point(PICTURE, "Bacchus Bottle")
 BUBBLE = (1080, 262)  # clear of the close-up's top edge and of the item bar
 COUNTS = [(990, 252), (1110, 252), (1235, 252)]  # right, similar, wrong
 FILTER = (560, 560)

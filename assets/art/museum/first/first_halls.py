@@ -87,6 +87,12 @@ def hall1():
     bacchus_sprites()
     F.view("Hall 1", "hall1.svg")
     F.zoom("Bacchus", BAC[0], BAC[1], 640, 420, "Bacchus", scale=2, focus_y=BAC[1] - 20)
+    # what the exhibit's click areas sit on (tools/scenes/exhibits/first_bacchus.py)
+    F.point("Bacchus Face", *FACE)
+    for k, head in enumerate(FLOWER_HEADS):
+        F.point("Bacchus Flower %d" % k, *head)
+    F.point("Bacchus Fruit", *FRUIT)
+    F.point("Bacchus Bottle", *BOTTLE)
     F.hot("the signpost", SIGN[0], SIGN[1] - 70, 220, 150, '"Bacchus Signpost" (CameraMove 8, 2)')
 
 
