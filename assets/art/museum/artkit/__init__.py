@@ -13,6 +13,6 @@ from .light import (soft_shadow, glow, pool, spot_cone, spot_lamp, wall_glow, sp
                     moon_window, window, vignette, VIGNETTES)
 from .rooms import plank_floor, tile_floor, wainscot, wall, cornice, room, door, stairs  # noqa: F401
 from .props import (frame, plinth, table, case, bench, stanchion, rope, save_point, save_book, save_lamp, save_dark,  # noqa: F401
-                    SAVE_BOX, glyph_row, glyph_plate, sign, arrow_icon, stairs_icon, digit, number, rune, bolt,
+                    SAVE_BOX, glyph_row, glyph_plate, sign, arrow_icon, stairs_icon, digit, number, rune, bolt, symbol,
                     DIGIT_FONTS, FRAME_STYLES, PLINTH_STYLES, RUNES)
 from .layout import OUT, DOCS, PREVIEW, zoom_framing, Floor  # noqa: F401

@@ -1,5 +1,6 @@
 """Museum furniture and signs: frames, plinths, tables, cases, the save point,
 glyph plates, digits and runes."""
+import math
 import random
 import re
 
@@ -213,6 +214,36 @@ def stairs_icon(s, cx, cy, size, color):
         pts += [(cx - 2 * d + i * d, cy + 2 * d - (i + 1) * d), (cx - 2 * d + (i + 1) * d, cy + 2 * d - (i + 1) * d)]
     pts += [(cx + 2 * d, cy + 2 * d)]
     s.poly(pts, color)
+
+
+def symbol(s, name, cx, cy, r, col, op=None):
+    """One of the museum's six symbols (moon, star, heart, bell, fish, leaf), r its radius: the doll
+    cupboard's dials and keys, the loupe's tiles, the shadow exhibit's shadows."""
+    if name == "moon":
+        s.path("M%s %s a%s %s 0 1 0 %s %s a%s %s 0 1 1 %s %s Z" % (f(cx + r * 0.3), f(cy - r), f(r), f(r), f(0), f(2 * r), f(r * 0.75), f(r * 0.9), f(0), f(-2 * r)), col, op=op)
+    elif name == "star":
+        pts = []
+        for i in range(10):
+            a = -math.pi / 2 + i * math.pi / 5
+            rr = r if i % 2 == 0 else r * 0.45
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        s.poly(pts, col, op=op)
+    elif name == "heart":
+        s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+            f(cx), f(cy + r), f(cx - r * 1.4), f(cy - r * 0.1), f(cx - r * 0.6), f(cy - r * 1.2), f(cx), f(cy - r * 0.4),
+            f(cx + r * 0.6), f(cy - r * 1.2), f(cx + r * 1.4), f(cy - r * 0.1), f(cx), f(cy + r)), col, op=op)
+    elif name == "bell":
+        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - r), f(cy + r * 0.6), f(cx - r * 0.8), f(cy - r * 1.1), f(cx), f(cy - r),
+                                                  f(cx + r * 0.8), f(cy - r * 1.1), f(cx + r), f(cy + r * 0.6)), col, op=op)
+        s.circle(cx, cy + r * 0.8, r * 0.22, col, op=op)
+    elif name == "fish":
+        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z M%s %s L%s %s L%s %s Z" % (
+            f(cx - r * 0.9), f(cy), f(cx - r * 0.1), f(cy - r * 0.8), f(cx + r * 0.5), f(cy), f(cx - r * 0.1), f(cy + r * 0.8), f(cx - r * 0.9), f(cy),
+            f(cx + r * 0.4), f(cy), f(cx + r), f(cy - r * 0.5), f(cx + r), f(cy + r * 0.5)), col, op=op)
+    elif name == "leaf":
+        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - r * 0.8), f(cy + r * 0.8), f(cx - r), f(cy - r), f(cx + r * 0.8), f(cy - r * 0.8),
+                                                  f(cx + r), f(cy + r), f(cx - r * 0.8), f(cy + r * 0.8)), col, op=op)
+        s.line(cx - r * 0.8, cy + r * 0.8, cx + r * 0.4, cy - r * 0.4, "#1a1208", max(1.5, r * 0.1), op=op)
 
 
 # Digit shapes (used only where a hint or a keypad shows digits): stroke paths

@@ -9,17 +9,9 @@ from first_shell import F, gold, hall, out
 
 # ---------------------------------------------------------------- the staff-only room
 APO_TABLE = (820, 660)
-
-
 TIME_HINT = (1180, 300)
-
-
 SKELETON = (1480, 500)
-
-
 STOVE = (440, 640)
-
-
 WIRE = (270, 860)
 
 

@@ -8,8 +8,6 @@ from first_shell import F, hall, out, pigeon
 
 # ---------------------------------------------------------------- hall 1: Bacchus
 BAC = (840, 470)
-
-
 SIGN = (1460, 560)
 
 
@@ -33,24 +31,12 @@ def bacchus_figure(s, cx, cy):
 
 
 FACE = (840, 360)
-
-
 FLOWER = (650, 420)
-
-
 # The four blossoms of the bouquet in the left hand (flowers 0..3), and the hand the stems leave.
 FLOWER_HEADS = [(585, 410), (625, 350), (690, 340), (730, 395)]
-
-
 FLOWER_HAND = (655, 472)
-
-
 GLASS = (1010, 400)
-
-
 FRUIT = (700, 600)
-
-
 BOTTLE = (1060, 610)
 
 

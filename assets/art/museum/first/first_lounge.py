@@ -9,20 +9,10 @@ from first_shell import crop, F, gem, gold, out
 
 # ---------------------------------------------------------------- the staff lounge
 DRIP = (665, 584)      # the dripper (its close-up framing is fixed)
-
-
 MANUAL = (520, 652)
-
-
 MIRROR = (1330, 360)
-
-
 BASIN = (1330, 650)
-
-
 KEYHOOK = (1020, 380)
-
-
 EGGS = (1520, 560)
 
 

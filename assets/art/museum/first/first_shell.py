@@ -4,15 +4,13 @@ import math
 import os
 
 import artkit as K
-from artkit import OUT as ART_OUT, cornice, f, Floor, moon_window, OUTLINE, plank_floor, soft_shadow, tile_floor, wainscot, wall
+from artkit import OUT as ART_OUT, cornice, f, Floor, moon_window, OUTLINE, plank_floor, soft_shadow, symbol, tile_floor, wainscot, wall
 
 
 OUT = os.path.join(ART_OUT, "first")   # this folder, unless MUSEUM_ART names another root
 # The views and where the scene's ways into them stand, collected while they are drawn
 # (written as layout.json).
 F = Floor("first", "First floor", "")
-
-
 FLOOR = 800
 
 
@@ -120,10 +118,9 @@ def face_icon(s, cx, cy, ink, age):
 
 def tile_motif(s, n, cx, cy, r, ink):
     if n == 0:      # moon
-        s.path("M%s %s a%s %s 0 1 0 0 %s a%s %s 0 1 1 0 %s Z" % (f(cx + r * 0.3), f(cy - r), f(r), f(r), f(2 * r), f(r * 0.75), f(r * 0.9), f(-2 * r)), ink)
+        symbol(s, "moon", cx, cy, r, ink)
     elif n == 3:    # star
-        pts = [(cx + (r if i % 2 == 0 else r * 0.45) * math.cos(-math.pi / 2 + i * math.pi / 5), cy + (r if i % 2 == 0 else r * 0.45) * math.sin(-math.pi / 2 + i * math.pi / 5)) for i in range(10)]
-        s.poly(pts, ink)
+        symbol(s, "star", cx, cy, r, ink)
     elif n == 4:    # key
         s.circle(cx - r * 0.4, cy, r * 0.4, "none", stroke=ink, sw=max(1.5, r * 0.16))
         s.path("M%s %s h%s v%s m%s %s v%s" % (f(cx), f(cy), f(r), f(r * 0.4), f(-r * 0.35), f(-r * 0.4), f(r * 0.3)), "none", stroke=ink, sw=max(1.5, r * 0.16))

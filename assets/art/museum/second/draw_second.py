@@ -442,25 +442,8 @@ SHADOW_SYMBOLS = [("moon", 400, 300), ("star", 760, 540), ("fish", 1120, 260), (
 
 
 def shadow_symbol(s, kind, cx, cy, color="#0a0a10", op=0.78, size=1.0):
-    """The doll-cupboard symbols (same shapes as the storage room's dials), as cast shadows."""
-    r = 80 * size
-    if kind == "moon":
-        s.path("M%s %s a%s %s 0 1 0 %s %s a%s %s 0 1 1 %s %s Z" % (f(cx + r * 0.3), f(cy - r), f(r), f(r), f(0), f(2 * r), f(r * 0.75), f(r * 0.9), f(0), f(-2 * r)), color, op=op)
-    elif kind == "star":
-        pts = []
-        for i in range(10):
-            a = -math.pi / 2 + i * math.pi / 5
-            rr = r if i % 2 == 0 else r * 0.45
-            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        s.poly(pts, color, op=op)
-    elif kind == "heart":
-        s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
-            f(cx), f(cy + r), f(cx - r * 1.4), f(cy - r * 0.1), f(cx - r * 0.6), f(cy - r * 1.2), f(cx), f(cy - r * 0.4),
-            f(cx + r * 0.6), f(cy - r * 1.2), f(cx + r * 1.4), f(cy - r * 0.1), f(cx), f(cy + r)), color, op=op)
-    elif kind == "fish":
-        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z M%s %s L%s %s L%s %s Z" % (
-            f(cx - r * 0.9), f(cy), f(cx - r * 0.1), f(cy - r * 0.8), f(cx + r * 0.5), f(cy), f(cx - r * 0.1), f(cy + r * 0.8), f(cx - r * 0.9), f(cy),
-            f(cx + r * 0.4), f(cy), f(cx + r), f(cy - r * 0.5), f(cx + r), f(cy + r * 0.5)), color, op=op)
+    """The doll-cupboard symbols (the kit's, as on the storage room's dials), as cast shadows."""
+    symbol(s, kind, cx, cy, 80 * size, color, op=op)
 
 
 def hall1():

@@ -3,23 +3,15 @@ the talking board and its close-up, the pigeon, the teddy bear and the eyepiece.
 import math
 
 import artkit as K
-from artkit import bolt, f, frame, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, vignette
-from storage_shell import concrete_room, crate, doll_symbol, DOLL_SYMBOLS, F, hanging_bulb, out, table
+from artkit import bolt, f, frame, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, symbol, vignette
+from storage_shell import concrete_room, crate, DOLL_SYMBOLS, F, hanging_bulb, out, table
 
 
 # ---------------------------------------------------------------- slot 0
 CUP = (230, 250, 380, 610)   # doll cupboard x, y, w, h
-
-
 DIAL_Y = 748
-
-
 DIAL_XS = [345, 395, 445, 495]
-
-
 BOX = (948, 600)             # diorama box centre
-
-
 BOARD = (1470, 470)          # talking board centre on the wall
 
 
@@ -184,7 +176,7 @@ def storage_slot0():
     out(s, "doll_cupboard_doors_open.svg")
     for name in DOLL_SYMBOLS:
         s = Svg(40, 52)
-        doll_symbol(s, name, 20, 26, 15, "#2a1a0c")
+        symbol(s, name, 20, 26, 15, "#2a1a0c")
         out(s, "dial_symbol_%s.svg" % name)
     s = Svg(300, 180)
     diorama_box(s, 150, 95)

@@ -3,9 +3,9 @@ drawer, the drawer door close-up and the door lock close-up."""
 import math
 
 import artkit as K
-from artkit import bolt, f, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, vignette
+from artkit import bolt, f, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, symbol, vignette
 from storage_shell import (
-    box, concrete_room, crate, doll_symbol, F, hanging_bulb, metal_shelf, out, steel_door_leaf,
+    box, concrete_room, crate, F, hanging_bulb, metal_shelf, out, steel_door_leaf,
     wood_panel)
 
 
@@ -242,8 +242,6 @@ def drawer_door_cell():
 
 
 KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
-
-
 LOCK_LAMPS = (1000, 260)  # the green lamp (the red one 40 to its right); the scene's Open Lamp stands here
 
 
@@ -275,7 +273,7 @@ def door_lock_cell():
         if k.isdigit():
             K.digit(s, k, kx + 38, ky + 28, 54, "#1a1e26", sw=7)
         elif k == "*":
-            doll_symbol(s, "star", kx + 55, ky + 55, 24, "#1a1e26")
+            symbol(s, "star", kx + 55, ky + 55, 24, "#1a1e26")
         else:
             s.path("M%s %s h40 m-40 16 h40 m-28 -30 v44 m16 -44 v44" % (f(kx + 35), f(ky + 47)), "none", stroke="#1a1e26", sw=6, stroke_linecap="round")
     lx, ly = LOCK_LAMPS

@@ -1,5 +1,5 @@
 """The storage room's shell and props shared by its views: concrete walls, bulbs, crates,
-shelves, tables, panels, the steel door leaf, the doll symbols and gems."""
+shelves, tables, panels, the steel door leaf and gems."""
 import math
 import os
 import random
@@ -130,34 +130,6 @@ def wood_panel(s, x, y, w, h, gid, col=("#6a4a2c", "#3c2816"), grain=True):
 
 
 DOLL_SYMBOLS = ["moon", "star", "heart", "bell", "fish", "leaf"]
-
-
-def doll_symbol(s, name, cx, cy, r, col):
-    if name == "moon":
-        s.path("M%s %s a%s %s 0 1 0 %s %s a%s %s 0 1 1 %s %s Z" % (f(cx + r * 0.3), f(cy - r), f(r), f(r), f(0), f(2 * r), f(r * 0.75), f(r * 0.9), f(0), f(-2 * r)), col)
-    elif name == "star":
-        pts = []
-        for i in range(10):
-            a = -math.pi / 2 + i * math.pi / 5
-            rr = r if i % 2 == 0 else r * 0.45
-            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        s.poly(pts, col)
-    elif name == "heart":
-        s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
-            f(cx), f(cy + r), f(cx - r * 1.4), f(cy - r * 0.1), f(cx - r * 0.6), f(cy - r * 1.2), f(cx), f(cy - r * 0.4),
-            f(cx + r * 0.6), f(cy - r * 1.2), f(cx + r * 1.4), f(cy - r * 0.1), f(cx), f(cy + r)), col)
-    elif name == "bell":
-        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - r), f(cy + r * 0.6), f(cx - r * 0.8), f(cy - r * 1.1), f(cx), f(cy - r),
-                                                  f(cx + r * 0.8), f(cy - r * 1.1), f(cx + r), f(cy + r * 0.6)), col)
-        s.circle(cx, cy + r * 0.8, r * 0.22, col)
-    elif name == "fish":
-        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z M%s %s L%s %s L%s %s Z" % (
-            f(cx - r * 0.9), f(cy), f(cx - r * 0.1), f(cy - r * 0.8), f(cx + r * 0.5), f(cy), f(cx - r * 0.1), f(cy + r * 0.8), f(cx - r * 0.9), f(cy),
-            f(cx + r * 0.4), f(cy), f(cx + r), f(cy - r * 0.5), f(cx + r), f(cy + r * 0.5)), col)
-    elif name == "leaf":
-        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - r * 0.8), f(cy + r * 0.8), f(cx - r), f(cy - r), f(cx + r * 0.8), f(cy - r * 0.8),
-                                                  f(cx + r), f(cy + r), f(cx - r * 0.8), f(cy + r * 0.8)), col)
-        s.line(cx - r * 0.8, cy + r * 0.8, cx + r * 0.4, cy - r * 0.4, "#1a1208", max(1.5, r * 0.1))
 
 
 def steel_door_leaf(s, x, y, w, h, gid="sdoor", sign=True):

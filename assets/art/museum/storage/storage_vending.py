@@ -1,13 +1,11 @@
 """Slot 3, the vending machine and its key panel."""
 import artkit as K
-from artkit import f, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, vignette
-from storage_shell import concrete_room, crate, doll_symbol, F, gem, out
+from artkit import f, glow, OUTLINE, soft_shadow, spot_cone, spot_lamp, Svg, symbol, vignette
+from storage_shell import concrete_room, crate, F, gem, out
 
 
 # ---------------------------------------------------------------- slot 3: the vending machine
 VM = (600, 180, 480, 700)   # x, y, w, h
-
-
 PANEL = (950, 250, 110, 370)  # the button column (panel sprites go here)
 
 
@@ -114,7 +112,7 @@ def storage_slot3():
         s = Svg(50, 50)
         s.circle(25, 25, 21, s.lg([(0, col[0]), (1, col[1])], "0%", "0%", "100%", "100%", gid="coin"), stroke=OUTLINE, sw=2)
         s.circle(25, 25, 15, "none", stroke=col[1], sw=2)
-        doll_symbol(s, "star", 25, 25, 8, col[1])
+        symbol(s, "star", 25, 25, 8, col[1])
         out(s, "coin_%s.svg" % name)
     s = Svg(60, 110)
     s.rect(14, 20, 32, 84, s.lg([(0, "#bfe4ff", 0.85), (1, "#4a8ad0", 0.85)], "0%", "0%", "100%", "0%", gid="wb"), rx=10, stroke=OUTLINE, sw=2)
