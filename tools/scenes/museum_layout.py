@@ -97,15 +97,16 @@ CELLS = [
 ]
 
 
-def zoom(view, cell, index, parent="", gated=False, name=None, replaces=None):
+def zoom(view, cell, index, *, parent="", gated=False, name=None, replaces=None):
     """A close-up made by enlarging the cell's picture, framed as the art
     frames the way into `view`; `index` is the Back list entry whose click
     area Back turns on again; `parent` the view the click is made in."""
+    assert isinstance(index, int), "%s: zoom(view, cell, index, ...): its click area and framing come from the art" % view
     return dict(kind="zoom", view=view, cell=cell, index=index,
                 parent=parent, gated=gated, name=name or view, replaces=replaces)
 
 
-def move(view, cell, step, parent="", long_fade=False, gated=False, name=None, replaces=None, spot=None):
+def move(view, cell, step, *, parent="", long_fade=False, gated=False, name=None, replaces=None, spot=None):
     """A camera step of `step` cells to another cell, clicked in `parent` on
     the art's way into `view` (or into `spot`, when it stands on another
     way's click area)."""
