@@ -6,7 +6,7 @@ file, the ways into other views (click centre and size in design pixels, and
 for a close-up its CameraZoom framing), its sprites (centre, size) and named
 points. The scene generator and the exhibit modules read positions from it by
 name, so a thing moved in its art script moves with its click area and its
-close-up when everything is regenerated (tools/regenerate.sh).
+close-up when everything is regenerated (python3 tools/regenerate.py).
 
 A picture is named by its path under assets/art/museum/ ("storage/slot3.svg").
 """
