@@ -58,6 +58,16 @@ bool drawsOnCpu(SDL_Renderer* r) {
         if (n.find(cpu) != std::string::npos) return true;
     return false;
 }
+// A controller's raw events into the scene's input: its pointer is in window
+// units, like the mouse's, and goes to drawable pixels the same way.
+std::function<void(const RawEvent&)> padToInput(const App& app, Input& in) {
+    return [&app, &in](const RawEvent& r) {
+        RawEvent c = r;
+        if (r.kind == RawEvent::PointerMove || r.kind == RawEvent::PointerDown || r.kind == RawEvent::PointerUp)
+            c.pos = app.toDrawable(r.pos.x, r.pos.y);
+        in.queue(c);
+    };
+}
 }  // namespace
 
 SDL_Renderer* App::createWindowRenderer(SDL_Window* w) {
@@ -236,12 +246,7 @@ void App::checkWindowSize() {
 void App::pollEvents() {
     SDL_Event e;
     Input& in = scene_->input();
-    auto fromPad = [&](const RawEvent& r) {
-        RawEvent c = r;
-        if (r.kind == RawEvent::PointerMove || r.kind == RawEvent::PointerDown || r.kind == RawEvent::PointerUp)
-            c.pos = toDrawable(r.pos.x, r.pos.y);
-        in.queue(c);
-    };
+    const auto fromPad = padToInput(*this, in);
     while (SDL_PollEvent(&e)) {
         if (gamepad_.handle(e, fromPad)) continue;
         switch (e.type) {
@@ -296,9 +301,7 @@ void App::frame() {
         SDL_GetWindowSize(window_, &w, &h);
         gamepad_.setBounds({float(w), float(h)});
         Input& in = scene_->input();
-        const bool moved = gamepad_.step(step, [&](const RawEvent& r) {
-            in.queue({r.kind, toDrawable(r.pos.x, r.pos.y), r.keyCode});
-        });
+        const bool moved = gamepad_.step(step, padToInput(*this, in));
         // The system's pointer goes where the stick takes it: that is the pointer the player sees.
         if (moved) SDL_WarpMouseInWindow(window_, int(gamepad_.pointer().x), int(gamepad_.pointer().y));
     }

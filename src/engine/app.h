@@ -76,8 +76,6 @@ public:
     // A pointer position in window units (as SDL reports it) in drawable pixels.
     Vec2 toDrawable(float x, float y) const;
     uint64_t presentedFrames() const { return presented_; }
-    // A controller's stick held off centre moves the pointer every frame.
-    bool gamepadMoving() const { return gamepad_.moving(); }
     bool openUrl(const std::string& url);  // http and https only
     double startupSeconds() const { return startupSeconds_; }
 
