@@ -1,6 +1,7 @@
 // A game controller as the pointer and keys: which button stands for what,
 // the stick's dead zone and acceleration, the pointer kept in the window,
-// and a controller plugged in and out while the game runs.
+// and a controller plugged in and out while the game runs, its buttons read
+// through SDL's own controller mapping.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -58,7 +59,9 @@ TEST(Gamepad, EachButtonStandsForTheClickOrKeyTheGameKnows) {
         EXPECT_EQ(r.got[0].kind, c.down);
         EXPECT_EQ(r.got[1].kind, c.up);
         EXPECT_EQ(r.got[0].keyCode, c.key);
-        if (c.key == 0) EXPECT_EQ(r.got[0].pos, (eng::Vec2{300, 200})) << "A clicks where the pointer is";
+        if (c.key == 0) {
+            EXPECT_EQ(r.got[0].pos, (eng::Vec2{300, 200})) << "A clicks where the pointer is";
+        }
     }
 }
 
@@ -138,6 +141,19 @@ TEST(Gamepad, AControllerPluggedInAndOutWhileTheGameRuns) {
     SDL_JoystickUpdate();
     drain();
     EXPECT_EQ(pad.connected(), before + 1);
+    // The device's own A button, through SDL's controller mapping, is a click.
+    SDL_Joystick* joy = SDL_JoystickOpen(index);
+    ASSERT_NE(joy, nullptr) << SDL_GetError();
+    r.got.clear();
+    for (Uint8 state : {1, 0}) {
+        SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, state);
+        SDL_JoystickUpdate();
+        drain();
+    }
+    ASSERT_EQ(r.got.size(), 2u);
+    EXPECT_EQ(r.got[0].kind, RawEvent::PointerDown);
+    EXPECT_EQ(r.got[1].kind, RawEvent::PointerUp);
+    SDL_JoystickClose(joy);
     SDL_JoystickDetachVirtual(index);
     SDL_JoystickUpdate();
     drain();
