@@ -26,8 +26,18 @@ def zoom_framing(cx, cy, w, h, scale=None):
     py = min(max(cy, 565.0 / s), 1080 - 515.0 / s)
     lx, ly = (px - 960) * 2, (540 - py) * 2
     mx, my = -240 - s * lx, -50 - s * ly
-    shown = (px - 840 / s, py - 565 / s, px + 1080 / s, py + 515 / s)
-    return s, mx, my, shown
+    return s, mx, my, _shown(s, px, py)
+
+
+def _shown(s, px, py):
+    return (px - 840 / s, py - 565 / s, px + 1080 / s, py + 515 / s)
+
+
+def zoom_shown(scale, mx, my):
+    """The part of the background (x0, y0, x1, y1 in design px) that fills the
+    screen in a close-up framed at this scale and local move (the inverse of
+    zoom_framing)."""
+    return _shown(scale, 960 + (-240 - mx) / (2.0 * scale), 540 + (50 + my) / (2.0 * scale))
 
 
 def num(v):
@@ -66,10 +76,10 @@ class Floor:
     def hot(self, what, cx, cy, w, h, leads="—", name=None):
         """A click area; `name` keys it in the layout data (by default the view
         it leads to, when `leads` starts with that view's name in quotes)."""
-        self.cur["hots"].append((what, cx, cy, w, h, leads))
         if name is None:
             m = re.match(r'"([^"]+)"', leads)
             name = m.group(1) if m else None
+        self.cur["hots"].append((what, cx, cy, w, h, leads, name))
         if name is not None:
             self.cur.setdefault("ways", {}).setdefault(name, {"at": [cx, cy], "size": [w, h]})
 
@@ -144,20 +154,22 @@ class Floor:
 
     def layout(self):
         """The floor's layout as plain data: per picture file, the ways into
-        other views (click centre, size, zoom framing), the other click areas,
-        the sprites (centre, size, shown at the start) and named points."""
+        other views (click centre, size, zoom framing), every click area (with
+        the way it keys, if any), the sprites (centre, size, shown at the
+        start) and named points."""
         views = {}
         for v in self.views:
             views[v["file"]] = {
                 "view": v["name"],
                 "ways": {k: dict(w, at=nums(w["at"]), size=nums(w["size"])) for k, w in v.get("ways", {}).items()},
-                "hots": [{"what": what, "at": nums((cx, cy)), "size": nums((w, h)), "leads": leads}
-                         for (what, cx, cy, w, h, leads) in v["hots"]],
+                "hots": [dict({"what": what, "at": nums((cx, cy)), "size": nums((w, h)), "leads": leads},
+                              **({} if name is None else {"way": name}))
+                         for (what, cx, cy, w, h, leads, name) in v["hots"]],
                 "sprites": {fn: {"at": nums((cx, cy)), "size": nums((w, h)), "shown": shown}
                             for (fn, cx, cy, w, h, _, shown, _) in v["sprites"]},
                 "points": {k: nums(p) for k, p in v.get("points", {}).items()},
             }
-        return {"floor": self.folder, "views": views}
+        return {"floor": self.folder, "title": self.title, "views": views}
 
     def write_layout(self):
         path = os.path.join(OUT, self.folder, "layout.json")
@@ -181,7 +193,7 @@ class Floor:
             if v["hots"]:
                 L.append("| Clickable | Centre | Size | Leads to |")
                 L.append("|---|---|---|---|")
-                for (what, cx, cy, w, h, leads) in v["hots"]:
+                for (what, cx, cy, w, h, leads, _) in v["hots"]:
                     L.append("| %s | (%d, %d) | %d x %d | %s |" % (what, cx, cy, w, h, leads))
                 L.append("")
             if v["zooms"]:
