@@ -7,8 +7,10 @@ A click on the hand with nothing it takes pulls it back out, and the hole
 answers again. Taking the bean ends the exchange: the hand is withdrawn, the
 mouse's glinting eyes are gone and the hole answers no more.
 Click areas, nearest first: the bean, the hole, the hand, all behind the
-close-up's way in. Centres and sizes are those of docs/museum/second.md, slot 2.
+close-up's way in. The pictures and the hole's click area are where the art
+draws them (second/layout.json).
 """
+import art_layout
 import museum_items
 from kit import art, comp, local, obj, sprite
 
@@ -16,18 +18,34 @@ FLOOR = "second"
 CELL = "Slot 2"
 VIEW = "2nd Floor Mouse Hole"
 
-# The hand is drawn at (1365, 920), fingertip at (1228, 826); it is shown at half that size,
-# with the fingertip at the hole's edge when held out and inside the hole when it reaches in.
+PICTURE = "second/slot2.svg"
+HOLE = art_layout.way(PICTURE, "Mouse Hole")
+# The hand is shown at half the size it is drawn, with the tip of its forefinger at the hole's
+# edge when held out and inside the hole when it reaches in.
 HAND_SCALE = 0.5
-HAND_OUT = (1300, 869)
-HAND_IN = (1278, 859)
-HOLE = (1200, 800)
-BEAN = (1200, 810)
+FINGERTIP_OUT = (1231.5, 822)
+FINGERTIP_IN = (1209.5, 812)
+BEAN_CLICK = (60, 44)
+HAND_CLICK = (240, 200)
 
 
-def picture(file, wh, order):
+def drawn(file):
+    """(centre, size) of one of the slot's sprites."""
+    return art_layout.sprite(PICTURE, file)
+
+
+def hand_at(fingertip):
+    """The hand's centre that puts its drawn fingertip, at HAND_SCALE, on design point `fingertip`."""
+    (cx, cy), _ = drawn("mouse_hand.svg")
+    tx, ty = art_layout.point(PICTURE, "Mouse Hand Fingertip")
+    at = (fingertip[0] - HAND_SCALE * (tx - cx), fingertip[1] - HAND_SCALE * (ty - cy))
+    return tuple(int(v) if float(v).is_integer() else v for v in at)
+
+
+def picture(file, order):
     """A clickable object's picture, as its child: a click area with a picture of its own would
     win over the close-up's way in, whose click area has none."""
+    _, wh = drawn(file)
     return {"name": "Picture", "pos": [0, 0, 0], "sprite": sprite(art("second", file), wh[0], wh[1], order)}
 
 
@@ -36,21 +54,23 @@ def place(f):
     hand = pic + "/Mouse Hand"
     hole = pic + "/Mouse Hole"
     cheese = hand + "/Cheese In Hand"
-    eyes = f.add(CELL, obj("Mouse Eyes", at=(1200, 802), image=art("second", "mouse_eyes.svg"), wh=(32, 28), order=4),
+    eyes_at, eyes_wh = drawn("mouse_eyes.svg")
+    eyes = f.add(CELL, obj("Mouse Eyes", at=eyes_at, image=art("second", "mouse_eyes.svg"), wh=eyes_wh, order=4),
                  saved=True)
-    bean = f.add(CELL, obj("Coffee Bean", at=BEAN, active=False, click=(60, 44), z=0.8,
+    bean = f.add(CELL, obj("Coffee Bean", at=drawn("mouse_bean.svg")[0], active=False, click=BEAN_CLICK, z=0.8,
                            comps=[comp("GetItem", sfxNumber=3, offObjects=[eyes, hand, hole],
                                        **museum_items.fields("Coffee bean"))],
-                           children=[picture("mouse_bean.svg", (24, 20), 5)]), saved=True)
-    f.add(CELL, obj("Mouse Hole", at=HOLE, click=(70, 50), z=0.9, comps=[
-        comp("MouseHole", nowPosition=VIEW, cheese=cheese, reward=bean, hand=hand, reachPosition=local(*HAND_IN)),
+                           children=[picture("mouse_bean.svg", 5)]), saved=True)
+    hand_out, hand_in = hand_at(FINGERTIP_OUT), hand_at(FINGERTIP_IN)
+    f.add(CELL, obj("Mouse Hole", at=HOLE["at"], click=HOLE["size"], z=0.9, comps=[
+        comp("MouseHole", nowPosition=VIEW, cheese=cheese, reward=bean, hand=hand, reachPosition=local(*hand_in)),
         # After the hole's own answer, so that the first click only prints its message.
         comp("OnClickObjectOnOff", activeOnObjects=[hand]),
     ]), saved=True)
-    f.add(CELL, obj("Mouse Hand", at=HAND_OUT, active=False, click=(240, 200), z=1, scale=[HAND_SCALE, HAND_SCALE],
+    f.add(CELL, obj("Mouse Hand", at=hand_out, active=False, click=HAND_CLICK, z=1, scale=[HAND_SCALE, HAND_SCALE],
                     comps=[comp("MouseHoleHand", nowPosition=VIEW, mouseHole=hole,
-                                itemStrings=["Cheese", ""], item=[cheese], outPosition=local(*HAND_OUT))],
-                    children=[picture("mouse_hand.svg", (290, 260), 8),
-                              dict(picture("mouse_hand_cheese.svg", (290, 260), 9), name="Cheese In Hand",
-                                   active=False)]), saved=True)
+                                itemStrings=["Cheese", ""], item=[cheese], outPosition=local(*hand_out))],
+                    children=[picture("mouse_hand.svg", 8),
+                              dict(picture("mouse_hand_cheese.svg", 9), name="Cheese In Hand", active=False)]),
+          saved=True)
     f.saved.append(cheese)

@@ -4,8 +4,10 @@ Wire" shocks until the Electrical tape mends it; then the cut-out table opens
 shadows on the wall (moon, star, fish, heart: the doll cupboard's answer). The
 easy-mode button (shown by the washbasin mirror, hidden by the doll cupboard)
 shows a card with the shadows, and on a second press lights the whole wall.
-See docs/museum/second.md."""
-from kit import art, comp, local, obj, sprite
+Every picture, the cord's click area and the light's start are where the art
+draws them (second/layout.json)."""
+import art_layout
+from kit import art, comp, local, obj, size, sprite
 
 FLOOR = "second"
 CELL = "Hall 1"
@@ -16,7 +18,7 @@ SHOCK_FRAMES = 4
 # The easy mode's holder and button (the washbasin mirror shows the button, the doll cupboard hides it).
 GIVE_UP_HOLDER = "Second Floor/Hall 1/Picture/Exhibit Light/Give Up Button"
 EASY_MODE_BUTTON = GIVE_UP_HOLDER + "/Easy Mode"
-WALL = ((880, 431), (1520, 690))     # the shadow wall's centre and size (design px), as drawn
+PICTURE = "second/hall1.svg"
 LIGHT_GROWTH = (0.5, 0.6)            # the light's starting scale and its growth time
 ZOOM = 3                             # the close-up's scale of the hall's picture
 # The light on the close-up's screen, in world units from its centre: at the zoom focus, where
@@ -27,7 +29,16 @@ LIGHT_ON_SCREEN = (-240, -50)
 # from px 604 to 275 (the window's edges then reach the wall's, x 120..1640, y 86..776).
 LIGHT_RANGE = dict(minX=-1120, maxX=700, minY=-128, maxY=530)
 BUTTON_ON_SCREEN = (1640, 140)       # design px of the screen: the easy-mode button, left of the items
-CARD_ON_SCREEN, CARD_SIZE = (1400, 150), (308, 228)   # the hint card beside it, drawn twice its art's size
+CARD_ON_SCREEN = (1400, 150)         # the hint card beside it, drawn twice its art's size
+CARD_SCALE = 2
+
+
+def drawn(file):
+    """(centre, size) of one of the hall's sprites."""
+    return art_layout.sprite(PICTURE, file)
+
+
+WALL = drawn("shadow_lit.svg")       # the shadow wall's centre and size: the give-up lights all of it
 
 
 def offset(at, parent):
@@ -51,19 +62,26 @@ def place(f):
     # ---- the cord: bare or taped; the taped cord lights the lamp's beam across the wall.
     lamp = f.find_child(CELL, "Lamp")
     assert lamp is not None, "the layout lost the hall's lamp"
-    beam = {"name": "Beam", "active": False, "pos": offset((930, 440), (290, 735)),
-            "sprite": sprite(art(a, "hall1_lamp_on.svg"), 1460, 700, 4)}
+    beam_at, beam_wh = drawn("hall1_lamp_on.svg")
+    beam = {"name": "Beam", "active": False, "pos": offset(beam_at, drawn("hall1_lamp.svg")[0]),
+            "sprite": sprite(art(a, "hall1_lamp_on.svg"), *beam_wh, 4)}
     lamp.setdefault("children", []).append(beam)
     f.saved.append(pic + "/Lamp/Beam")
-    bare = f.add(CELL, obj("Wire Bare", at=(435, 949), image=art(a, "wire_bare.svg"), wh=(90, 54), order=5), saved=True)
-    mended = f.add(CELL, obj("Wire Mended", at=(435, 949), image=art(a, "wire_mended.svg"), wh=(90, 54), order=5,
+    bare_at, bare_wh = drawn("wire_bare.svg")
+    bare = f.add(CELL, obj("Wire Bare", at=bare_at, image=art(a, "wire_bare.svg"), wh=bare_wh, order=5), saved=True)
+    mended_at, mended_wh = drawn("wire_mended.svg")
+    mended = f.add(CELL, obj("Wire Mended", at=mended_at, image=art(a, "wire_mended.svg"), wh=mended_wh, order=5,
                              active=False, comps=[comp("OnEnableObjectOnOff", onObjects=[pic + "/Lamp/Beam"])]),
                    saved=True)
     # The shock's frames flash and go: never saved.
-    shocks = [f.add(CELL, obj("Shock %d" % i, at=(436, 950), image=art(a, "wire_shock_%d.svg" % i), wh=(100, 100),
-                              order=7, active=False)) for i in range(SHOCK_FRAMES)]
+    shocks = []
+    for i in range(SHOCK_FRAMES):
+        file = "wire_shock_%d.svg" % i
+        at, wh = drawn(file)
+        shocks.append(f.add(CELL, obj("Shock %d" % i, at=at, image=art(a, file), wh=wh, order=7, active=False)))
     # Behind the close-up's way in (z 1): in the hall a click zooms, in the close-up it touches the cord.
-    f.add(CELL, obj("Wire", at=(436, 952), z=1, click=(170, 90), comps=[comp(
+    cord = art_layout.way(PICTURE, "Lamp Cord")
+    f.add(CELL, obj("Wire", at=cord["at"], z=1, click=cord["size"], comps=[comp(
         "ElectricWire", nowPosition=WIRE_VIEW, itemString="Electrical tape", electricWire=[bare, mended],
         electric=shocks, electricTime=0.08, sfxClip="audio/named/electric_shock.ogg", textNumber=330)]))
 
@@ -72,12 +90,13 @@ def place(f):
     shadows = f.find_child(CELL, "Exhibit Shadows")
     holder = f.find_child(CELL, "Give Up Button")
     assert light and shadows and holder, "the layout lost the shadow exhibit's back events"
-    light_at = (880, 430)  # the light's start: the view opens framed on it
+    # The light starts where its glow is drawn: the view opens framed on it.
+    light_at, glow_wh = drawn("shadow_light.svg")
     lp = local(*light_at)
     light["pos"] = [lp[0], lp[1], 0]
     s0, grow = LIGHT_GROWTH
     light["children"] = [{"name": "Glow", "pos": [0, 0, 0], "scale": [s0, s0],
-                          "sprite": sprite(art(a, "shadow_light.svg"), 660, 660, 5)}]
+                          "sprite": sprite(art(a, "shadow_light.svg"), *glow_wh, 5)}]
     light["components"] = [comp("LightSizeUp", lightObj=pic + "/Exhibit Light/Glow", targetScaleX=1, targetScaleY=1,
                                 scaleChangeTime=grow)]
     glow = pic + "/Exhibit Light/Glow"
@@ -85,7 +104,7 @@ def place(f):
 
     # ---- dragging: a click area over the whole wall, behind everything else of the close-up.
     (wx, wy), (ww, wh) = WALL
-    shadows_at = (930, 390)  # Exhibit Shadows' own place (its back event's art)
+    shadows_at = drawn("shadow_symbols.svg")[0]  # Exhibit Shadows' own place (its back event's art)
     drag = offset((wx, wy), shadows_at)
     drag[2] = 2
     lit = pic + "/Exhibit Shadows/Lit Wall"
@@ -113,12 +132,13 @@ def place(f):
     holder["scale"] = [1 / ZOOM, 1 / ZOOM]
     cx, cy = CARD_ON_SCREEN
     bx, by = BUTTON_ON_SCREEN
-    cw, ch = CARD_SIZE
+    cw, ch = drawn("shadow_hint.svg")[1]
+    button_wh = drawn("shadow_giveup_button.svg")[1]
     holder["children"] = [
         {"name": "Hint Card", "active": False, "pos": [2 * (cx - bx), -2 * (cy - by), 0],
-         "sprite": sprite(art(a, "shadow_hint.svg"), cw, ch, 8)},
+         "sprite": sprite(art(a, "shadow_hint.svg"), CARD_SCALE * cw, CARD_SCALE * ch, 8)},
         {"name": "Easy Mode", "active": False, "pos": [0, 0, 0],
-         "sprite": sprite(art(a, "shadow_giveup_button.svg"), 100, 100, 8), "click": {"size": [200, 200]},
+         "sprite": sprite(art(a, "shadow_giveup_button.svg"), *button_wh, 8), "click": {"size": size(*button_wh)},
          "components": [comp("ShadowExhibitEazyMode", shadow=base + "Hint Card", giveUpOnObject=lit,
                              giveUpOffObject=glow, text1="@shadow.hint", text2="@shadow.give_up")]},
     ]
