@@ -176,9 +176,13 @@ class Floor:
         with open(path, "w") as fh:
             fh.write(layout_text(self.layout()))
 
-    def write_doc(self, path, extra=""):
+    def write_doc(self, path, extra="", numbers=True):
+        """The floor's page. With numbers=False it keeps to what the player sees
+        and the rules, and points to the generated page of its numbers."""
         self.write_layout()
         L = ["# %s" % self.title, "", self.intro, ""]
+        if not numbers:
+            return self._write_prose(path, L, extra)
         L.append("Coordinates are design pixels of the 1920 x 1080 background (x right, y down, origin top-left). "
                  "A sprite's centre is given in its background's pixels; its own file has a viewBox of its size. "
                  "Zoom framing: `zoomX` = `zoomY` = scale, `moveX`/`moveY` = the background's local offset in world units "
@@ -212,6 +216,23 @@ class Floor:
                 L.append("- " + n)
             if v["notes"]:
                 L.append("")
+        L.append(extra)
+        with open(path, "w") as fh:
+            fh.write("\n".join(L).rstrip() + "\n")
+
+    def _write_prose(self, path, L, extra):
+        L += ["Where each thing stands (click areas, close-up framings, sprites and points, in design pixels): "
+              "[layout/%s.md](layout/%s.md), written from the same layout data." % (self.folder, self.folder), ""]
+        for v in self.views:
+            L += ["## %s — `%s`" % (v["name"], v["file"]), "", "%s, %s. %s" % (v["kind"], v["cell"], v["sees"]), ""]
+            if v["hots"]:
+                L += ["| Clickable | Leads to |", "|---|---|"]
+                L += ["| %s | %s |" % (what, leads) for (what, _, _, _, _, leads, _) in v["hots"]] + [""]
+            if v["sprites"]:
+                L += ["| Sprite | What | At start |", "|---|---|---|"]
+                L += ["| `%s` | %s | %s |" % (fn, what, "shown" if shown else "hidden")
+                      for (fn, _, _, _, _, what, shown, _) in v["sprites"]] + [""]
+            L += ["- " + n for n in v["notes"]] + ([""] if v["notes"] else [])
         L.append(extra)
         with open(path, "w") as fh:
             fh.write("\n".join(L).rstrip() + "\n")

@@ -32,10 +32,11 @@ def main():
     second_halls.hall1()
     second_halls.hall2()
     F.write_doc(os.path.join(DOCS, "second.md"),
-                "## Proposed placements for other issues\n\n"
+                "## Stairs and digits\n\n"
                 "- Stairs: slot 2 holds both staircases (up to the 3rd floor's slot 2, down to the 1st floor's slot 2).\n"
-                "- Digits drawn: only the six numbers of the ashtray note.\n"
-                "- Written by `assets/art/museum/second/draw_second.py` from the same data as `second/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n")
+                "- Digits drawn: only the six numbers of the ashtray note.\n\n"
+                "Written by `assets/art/museum/second/draw_second.py` from the same data as `second/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n",
+                numbers=False)
     return F.preview()
 
 

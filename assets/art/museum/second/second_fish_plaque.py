@@ -112,7 +112,7 @@ def slot1():
            scale=3.1, focus_y=405)
     F.sprite("fish", fish_body, FISH_BOX, "`fish`: the mounted fish without its lower jaw")
     F.sprite("fish_mouth", fish_mouth, (1186, 362, 66, 40),
-             "`fishMouse`: lower jaw; rotate about its hinge at (%d, %d) (right end), about +25° opens it" % JAW_HINGE)
+             "`fishMouse`: lower jaw; rotate about its hinge (the point \"Fish Jaw Hinge\", its right end), about +25° opens it")
     F.point("Fish Jaw Hinge", *JAW_HINGE)
     F.sprite("fish_pupil", fish_pupil, (1222, 332, 28, 28), "`pupil`: pale milky pupil; drawn near white so the game's tint to (151, 12, 0) turns it red")
     coffee_frames(); mouth_inside(); knife_icon(); scene_notes()

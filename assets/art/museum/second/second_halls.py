@@ -113,8 +113,8 @@ def hall1():
         s.circle(1570, 284, 4, "#f0d08a")
     F.sprite("shadow_giveup_button", giveup, (1520, 210, 100, 100), "`giveUpButton`: the easy-mode button in the close-up (a question mark in a brass ring)", shown=False)
     lit_wall()
-    F.note("Shadow close-up geometry: with the drag defaults (scale 3, offsets 480/−671, light range ±827 × ±277) the view shows a 640 × 360 px window whose centre runs over x 466..1293, y 290..566 of this picture; the wall is drawn over x %d..%d, y %d..%d so no edge shows."
-           % (WALL[0], WALL[0] + WALL[2], WALL[1], WALL[1] + WALL[3]))
+    F.note("Shadow close-up: the wall is drawn larger than all the picture the view can show while the light is "
+           "dragged over its range (tools/scenes/exhibits/second_shadow.py), so no edge of it shows.")
     F.note("The shadows are four of the doll cupboard's six dial symbols (storage/dial_symbol_*.svg, same shapes): moon, star, fish, heart, read left to right = the cupboard's `answers` for dials 0..3. The easy-mode card shows the same order.")
 
 
