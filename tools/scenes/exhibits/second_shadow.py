@@ -20,7 +20,7 @@ GIVE_UP_HOLDER = "Second Floor/Hall 1/Picture/Exhibit Light/Give Up Button"
 EASY_MODE_BUTTON = GIVE_UP_HOLDER + "/Easy Mode"
 PICTURE = "second/hall1.svg"
 LIGHT_GROWTH = (0.5, 0.6)            # the light's starting scale and its growth time
-ZOOM = 3                             # the close-up's scale of the hall's picture
+ZOOM = art_layout.frame(PICTURE, SHADOW_VIEW)[2]   # the close-up's scale of the hall's picture, as the art frames it
 # The light on the close-up's screen, in world units from its centre: at the zoom focus, where
 # the player looks (the drag's own defaults, 480, -671, would put it in the lower right corner).
 LIGHT_ON_SCREEN = (-240, -50)
