@@ -20,6 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
+import art_layout  # noqa: E402
 import museum_layout as L  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "scenes")
@@ -179,22 +180,23 @@ def storage_extras(f):
     # The lift of the arrival: the cage door drawn closed and the same door
     # raised, the two elevator leaves, and the wall in front of them.
     lift = [
-        ("Cage Door Closed", "cage_door.svg", (960, 560), (335, 620), True),
-        ("Cage Door Raised", "cage_door.svg", (960, -60), (335, 620), False),
-        ("Lift Door Left", "elevator_door_left.svg", (876.25, 560), (168, 620), True),
-        ("Lift Door Right", "elevator_door_right.svg", (1043.75, 560), (168, 620), True),
-        ("Lift Frame", "elevator_frame.svg", (960, 540), (1920, 1080), True),
+        ("Cage Door Closed", "cage_door.svg", (335, 620), True),
+        ("Cage Door Raised", "cage_door.svg", (335, 620), False),
+        ("Lift Door Left", "elevator_door_left.svg", (168, 620), True),
+        ("Lift Door Right", "elevator_door_right.svg", (168, 620), True),
+        ("Lift Frame", "elevator_frame.svg", (1920, 1080), True),
     ]
-    for order, (name, file, at, sz, shown) in enumerate(lift):
-        p = local(*at)
+    points = art_layout.points("storage/slot1.svg")
+    for order, (name, file, sz, shown) in enumerate(lift):
+        p = local(*points.get(name, (960, 540)))   # the frame covers the whole picture
         obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("storage", file), sz[0], sz[1], 2 + order)}
         if not shown:
             obj["active"] = False
         f.add("Slot 1", obj)
-    p = local(680, 582)
+    p = local(*art_layout.point("storage/slot2.svg", "Stair Door Closed"))
     f.add("Slot 2", {"name": "Stair Door Closed", "pos": [p[0], p[1], 0],
                      "sprite": sprite(art("storage", "stair_door_closed.svg"), 244, 564, 2)}, saved=True)
-    p = local(605, 585)
+    p = local(*art_layout.point("storage/slot2.svg", "Stair Door Open"))
     f.add("Slot 2", {"name": "Stair Door Open", "active": False, "pos": [p[0], p[1], 0],
                      "sprite": sprite(art("storage", "stair_door_open.svg"), 90, 590, 2)}, saved=True)
 

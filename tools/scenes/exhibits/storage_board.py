@@ -3,6 +3,7 @@ planchette item is put on the board and dragged about; let go on a rune it
 glides to that rune's number, on a number to its rune, on the farewell bar to
 the moon ("no").
 """
+import art_layout
 from kit import art, comp, local, size, sprite
 
 FLOOR = "storage"
@@ -10,13 +11,14 @@ FLOOR = "storage"
 CELL = "Whizzer Board"
 VIEW = "Whizzer Board"
 
-RUNES = [(284, 520), (342, 459), (425, 405), (528, 363), (646, 333), (774, 318), (906, 318), (1034, 333),
-         (1152, 363), (1255, 405), (1338, 459), (1396, 520)]
-NUMBERS = [(x, 744) for x in (218, 331, 444, 557, 670, 783, 897, 1010, 1123, 1236, 1349, 1462)]  # 1 .. 12
+PICTURE = "storage/whizzer_board.svg"
+RUNES = [art_layout.point(PICTURE, "Rune %d" % i) for i in range(12)]
+NUMBERS = [art_layout.point(PICTURE, "Number %d" % k) for k in range(1, 13)]
 # Rune i (the letter 'A' + i) and its number.
 PAIRS = [1, 3, 9, 2, 7, 4, 6, 5, 8, 10, 12, 11]
-MOON = (1432, 230)
-FAREWELL = (840, 866, 592)  # centre and width
+MOON = art_layout.point(PICTURE, "No")
+FAREWELL = art_layout.way(PICTURE, "Farewell Bar")
+BOARD = art_layout.way(PICTURE, "Board")
 # The planchette's window lies 15 px above its centre: a target is where the centre
 # stands when the window shows the symbol.
 WINDOW = 15
@@ -38,10 +40,10 @@ def place(f):
     for k, at in enumerate(NUMBERS):
         f.add(CELL, target("Number %d" % (k + 1), at))
     f.add(CELL, target("No", MOON))
-    bar = local(FAREWELL[0], FAREWELL[1] + WINDOW)
-    half = FAREWELL[2]  # half the bar's width, in world units
-    p = local(840, 540)
-    f.add(CELL, {"name": "Board", "pos": [p[0], p[1], 1], "click": {"size": size(1480, 860)},
+    bar = local(FAREWELL["at"][0], FAREWELL["at"][1] + WINDOW)
+    half = FAREWELL["size"][0]  # half the bar's width, in world units
+    p = local(*BOARD["at"])
+    f.add(CELL, {"name": "Board", "pos": [p[0], p[1], 1], "click": {"size": size(*BOARD["size"])},
                  "components": [comp("ActivePlanchette", nowPosition=VIEW, itemString="Planchette",
                                      planchette=planchette, **CLAMP)]})
     p = local(*START)

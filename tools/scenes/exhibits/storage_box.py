@@ -14,6 +14,7 @@ the routines fix land on this art: the sheep eats from (862.5, 748), the
 owl's acorn and the poop land on the spot at (980, 795), the owl leaves to
 (590, -100) above the top edge, the night sky comes down from (840, -276).
 """
+import art_layout
 import kit
 import museum_items
 from kit import local, sprite, comp
@@ -23,6 +24,8 @@ FLOOR = "storage"
 WORLD = "World Inside The Box"
 HOLE = "Storage Room Close Box Hole"
 ART = "storage"
+SLOT0, HOLE_PICTURE, WORLD_PICTURE = "storage/slot0.svg", "storage/box_hole.svg", "storage/world_box.svg"
+ACORN = (40, 56)   # world_acorn_hanging.svg, hung from its top
 
 
 def img(file):
@@ -66,21 +69,23 @@ def place(f):
     W = world + "/"
 
     # ---- slot 0: the box, closed and opened -----------------------------------
-    closed = f.add("Slot 0", thing("Diorama Box", (948, 595), "box_closed.svg", (300, 180), order=3), saved=True)
+    closed = f.add("Slot 0", thing("Diorama Box", art_layout.point(SLOT0, "Diorama Box"), "box_closed.svg",
+                                   (300, 180), order=3), saved=True)
     # The eyepiece can be taken only in the box's close-up: its click area lies behind the
     # close-up's own way in, which is off while the close-up is shown.
     pick = comp("GetItem", sfxNumber=3, offObjects=[slot0 + "/Diorama Box Open/Eyepiece"],
                 **museum_items.fields("Eyepiece"))
     eyepiece = thing("Eyepiece", None, "eyepiece.svg", (80, 60), order=4, pos=rel(0, -10), children=[
         {"name": "Pick Up", "pos": [0, 0, 1], "click": {"size": kit.size(90, 70)}, "components": [pick]}])
-    opened = f.add("Slot 0", thing("Diorama Box Open", (948, 535), "box_open.svg", (300, 300), order=3,
-                                   active=False, children=[eyepiece]), saved=True)
+    opened = f.add("Slot 0", thing("Diorama Box Open", art_layout.point(SLOT0, "Diorama Box Open"), "box_open.svg",
+                                   (300, 300), order=3, active=False, children=[eyepiece]), saved=True)
     f.saved.extend([opened + "/Eyepiece", opened + "/Eyepiece/Pick Up"])
     for way in ("Box Closed", "Box Open"):
         assert f.find_child("Slot 0", way), "the layout lost the box's way in " + way
 
     # ---- the box hole: the peephole takes the Magnifying glass ------------------
-    f.add("Box Hole", thing("Peephole", (840, 540), click=(450, 450), comps=[
+    peephole = art_layout.way(HOLE_PICTURE, WORLD)
+    f.add("Box Hole", thing("Peephole", peephole["at"], click=peephole["size"], comps=[
         comp("MoveWorldInsideTheBox", nowPosition=HOLE, changePosition=WORLD, itemString="Magnifying glass")]))
 
     # ---- the world inside the box -----------------------------------------------
@@ -91,7 +96,7 @@ def place(f):
         return f.add(WORLD, o)
 
     # Behind the landscape: the two skies, the sun and the cloud with its rain.
-    add(thing("Day Sky", (840, 276), "world_sky_day.svg", (1960, 660), order=1))
+    add(thing("Day Sky", art_layout.point(WORLD_PICTURE, "Day Sky"), "world_sky_day.svg", (1960, 660), order=1))
     add(thing("Night Sky", (840, -276), "world_sky_night.svg", (1960, 660), order=2, active=False))
     add(thing("Sun", (1450, 190), "world_sun.svg", (200, 200), order=3, click=(200, 200), comps=[
         comp("WorldInsideTheBoxSun", sunMoveTime=2, skyMoveTime=1.5, skyBounceY=40, skyBounceTime=0.2,
@@ -110,10 +115,10 @@ def place(f):
     add(thing("Front", (960, 540), "world_box_front.svg", (1920, 1080), order=5))
 
     # The windmills: the left one blows the cloud over the sun, the right one back.
-    for name, x, side in (("Left Windmill", 300, "left"), ("Right Windmill", 1580, "right")):
+    for name, side in (("Left Windmill", "left"), ("Right Windmill", "right")):
         sails = [thing("Sails %d" % n, None, "world_sails_%d.svg" % n, (300, 300), order=7, active=n == 0,
                        pos=[0, 0, 0]) for n in range(4)]
-        o = thing(name, (x, 460), children=sails, comps=[
+        o = thing(name, art_layout.point(WORLD_PICTURE, name), children=sails, comps=[
             comp("WorldInsideTheBoxWindmill", sails=[W + name + "/Sails %d" % n for n in range(4)],
                  totalDuration=1.5, totalRevolutions=2, cloud=W + "Cloud", shadowTime=0.5,
                  **dict(actor, **{side: True}))])
@@ -152,15 +157,17 @@ def place(f):
              schaleChangeTime2=1, **actor)]))
 
     # The tree's actors: the squirrel starts on the right, under the hanging acorn.
-    add(thing("Acorn", (1248.5, 578), "world_acorn_hanging.svg", (40, 56), order=9, click=(70, 80), comps=[
-        comp("WorldInsideTheBoxAcorn", dropY1=-618, dropY2=-452, dropTime=0.5, bounceX1=40, bounceY1=80,
-             bounceTime1=0.25, bounceX2=50, bounceY2=-250, bounceTime2=0.3, **actor)]))
+    twig_x, twig_y = art_layout.point(WORLD_PICTURE, "Acorn Twig")
+    drop = comp("WorldInsideTheBoxAcorn", dropY1=-618, dropY2=-452, dropTime=0.5, bounceX1=40, bounceY1=80,
+                bounceTime1=0.25, bounceX2=50, bounceY2=-250, bounceTime2=0.3, **actor)
+    add(thing("Acorn", (twig_x, twig_y + ACORN[1] // 2), "world_acorn_hanging.svg", ACORN, order=9, click=(70, 80),
+              comps=[drop]))
     add(thing("Ground Acorn", (978.5, 798.75), "world_acorn.svg", (40, 56), order=9, active=False))
-    add(thing("Squirrel", (1248.5, 870), "world_squirrel.svg", (110, 120), order=10, flip=True, click=(110, 110),
+    add(thing("Squirrel", (twig_x, 870), "world_squirrel.svg", (110, 120), order=10, flip=True, click=(110, 110),
               comps=[comp("WorldInsideTheBoxSquirrel", moveX=250, moveTime=1, jumpCount=3, jumpY=30, **actor)],
               children=[thing("Acorn In Paws", None, "world_acorn.svg", (40, 56), order=11, active=False,
                               pos=[83.4, -34.6, 0], euler=-40, flip=True)]))
-    add(thing("Dead Squirrel", (1248.5, 870), "world_squirrel_dead.svg", (110, 120), order=10, active=False))
+    add(thing("Dead Squirrel", (twig_x, 870), "world_squirrel_dead.svg", (110, 120), order=10, active=False))
     add(thing("Owl", (1080, 405), "world_owl.svg", (180, 140), order=11))
     # The flying owl carries the squirrel it visits: the dead one 59 px below it, the robbed
     # one 99 px below (where it stood), with the acorn still in its paws.

@@ -6,6 +6,7 @@ Click areas inside a close-up carry no sprite of their own (their picture is
 a child), so that in the main view the close-up's own way in, which lies in
 front of them, takes the click.
 """
+import art_layout
 from kit import art, comp, local, size, sprite
 import museum_items
 
@@ -23,6 +24,9 @@ MELODY_2 = [5, 3, 4, 1, 2, 0]
 HOUR_ANSWER, MINUTE_ANSWER = 217.5, 90
 # The hands start at ten past ten.
 HOUR_START, MINUTE_START = 55, 300
+PICTURE = "storage/slot2.svg"
+TUBE_GRIP = 24   # a tube's click area is wider than the tube
+PENDULUM = (76, 200)   # pendulum.svg, hung from its top centre
 
 
 def pic(file, w, h, order, at=(0, 0)):
@@ -39,15 +43,16 @@ def place(f):
         f.find_child(CELL, "Grandfather Clock Drawer Door"), "the clock's ways in are missing from the layout"
 
     # ---- the pendulum, drawn behind the tubes -------------------------------
-    p = local(1140, 578)
+    px, py = art_layout.point(PICTURE, "Pendulum Pivot")
+    p = local(px, py + PENDULUM[1] // 2)
     still = f.add(CELL, {"name": "Pendulum Still", "pos": [p[0], p[1], 0],
-                         "sprite": sprite(art("storage", "pendulum.svg"), 76, 200, 3)}, saved=True)
-    p = local(1140, 478)  # the pivot: the holder turns, the bob hangs 100 px below it
+                         "sprite": sprite(art("storage", "pendulum.svg"), *PENDULUM, 3)}, saved=True)
+    p = local(px, py)  # the pivot: the holder turns, the picture hangs below it
     swing = f.add(CELL, {"name": "Pendulum Swing", "active": False, "pos": [p[0], p[1], 0],
                          "components": [comp("KeepShakeRotate", startShake=True, smoothStep=True,
                                              rotateObject=P + "/Pendulum Swing", time=1.1, moveZ=7)],
-                         "children": [pic("pendulum.svg", 76, 200, 3, at=(0, -200))]}, saved=True)
-    p = local(1140, 559)
+                         "children": [pic("pendulum.svg", *PENDULUM, 3, at=(0, -PENDULUM[1]))]}, saved=True)
+    p = local(*art_layout.point(PICTURE, "Chime Tubes"))
     f.add(CELL, {"name": "Chime Tubes", "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "chime_tubes.svg"), 188, 190, 4)})
 
@@ -56,7 +61,7 @@ def place(f):
     set_hands = [P + "/Hour Hand Set", P + "/Minute Hand Set"]
     check = comp("ClockClearCheck", hands=hands, answerZ=[HOUR_ANSWER, MINUTE_ANSWER], gap=15, delayTime=0.3,
                  clearOnObjects=set_hands, clearOffObjects=[P + "/Case Glass"] + hands)
-    p = local(1140, 330)
+    p = local(*art_layout.point(PICTURE, "Clock Hands"))
     # (file, svg size, grip size, grip centre above the pivot, start angle, depth, order). Near the
     # pivot, where the grips overlap, the shorter hour hand is in front: the minute hand can still
     # be taken by its longer end.
@@ -81,21 +86,22 @@ def place(f):
     f.add(CELL, {"name": "Chime Hammer", "pos": [p[0], p[1], 2], "click": {"size": size(44, 108)},
                  "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Chime hammer"))],
                  "children": [hammer]}, saved=True)
-    p = local(1140, 616)
+    case = art_layout.way(PICTURE, CENTER)   # the case window, which its close-up frames
+    p = local(*case["at"])
     # The lock covers the case window behind the pendulum's way in (depth 1) and in front of the
     # tubes and the hammer (depth 2).
     f.add(CELL, {"name": "Case Glass", "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "clock_case_glass.svg"), 204, 320, 8),
-                 "children": [{"name": "Lock", "pos": [0, 0, 1.5], "click": {"size": size(200, 316)},
+                 "children": [{"name": "Lock", "pos": [0, 0, 1.5], "click": {"size": size(*case["size"])},
                                "components": [comp("OnClickTextPrint", nowPosition=CENTER, textNumber=230,
                                                    textTime=3)]}]}, saved=True)
 
     # ---- the chime tubes ----------------------------------------------------
     manager = P + "/Chime Tube Manager"
     for i in range(6):
-        length = 170 - 18 * i
-        p = local(1065 + 30 * i, 478 + length / 2)
-        f.add(CELL, {"name": "Tube %d" % i, "pos": [p[0], p[1], 2], "click": {"size": size(24, length)},
+        tube = art_layout.way(PICTURE, "Tube %d" % i)
+        p = local(*tube["at"])
+        f.add(CELL, {"name": "Tube %d" % i, "pos": [p[0], p[1], 2], "click": {"size": size(TUBE_GRIP, tube["size"][1])},
                      "components": [comp("GrandFatherClockChimeTube", chimeTubeManager=manager, nowPosition=CENTER,
                                          itemString="Chime hammer", ChimeTubeNumber=i, sfxNumber=45 + i,
                                          note=P + "/Tube %d/Note" % i)],
@@ -104,20 +110,22 @@ def place(f):
 
     # ---- the drawer -----------------------------------------------------------
     # Closed: the drawer front, which says so when clicked in the drawer's close-up.
-    p = local(1140, 846)
+    recess = art_layout.way(PICTURE, DRAWER)   # the drawer's recess, which its close-up frames
+    p = local(*recess["at"])
     f.add(CELL, {"name": "Drawer Closed", "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "clock_drawer_closed.svg"), 210, 70, 6),
-                 "children": [{"name": "Lock", "pos": [0, 0, 1], "click": {"size": size(208, 66)},
+                 "children": [{"name": "Lock", "pos": [0, 0, 1], "click": {"size": size(*recess["size"])},
                                "components": [comp("OnClickTextPrint", nowPosition=DRAWER, textNumber=231,
                                                    textTime=3)]}]}, saved=True)
     # Open: the drawer pulled out with the cheese in it. Taking the cheese retires the hammer
     # (the cheese can be reached from the main view as well as from the close-up).
     retire = [comp("RemoveItem", nowPosition=view, itemString="Chime hammer",
                    itemImage=museum_items.image_path("Chime hammer")) for view in (DRAWER, "")]
-    p = local(1140, 828)
+    ox, oy = art_layout.point(PICTURE, "Drawer Open")
+    p = local(ox, oy)
     cheese = f.add(CELL, {"name": "Drawer Open", "active": False, "pos": [p[0], p[1], 0],
                           "sprite": sprite(art("storage", "clock_drawer_open.svg"), 240, 110, 5),
-                          "children": [{"name": "Cheese", "pos": [0, 2 * (828 - 800), 1],
+                          "children": [{"name": "Cheese", "pos": [0, 2 * (oy - 800), 1],
                                         "click": {"size": size(70, 50)},
                                         "components": retire + [comp("GetItem", sfxNumber=3,
                                                                      **museum_items.fields("Cheese"))],
@@ -125,7 +133,7 @@ def place(f):
     f.saved.append(cheese)
     # The front that slides away when the drawer opens; showing it opens the drawer behind it
     # and the way to the inside of the front.
-    p = local(1140, 846)
+    p = local(*recess["at"])
     f.add(CELL, {"name": "Drawer Door", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "clock_drawer_closed.svg"), 210, 70, 8),
                  "components": [comp("OnEnableObjectOnOff", onObjects=[P + "/Drawer Open", drawer_door_way])]},

@@ -2,7 +2,8 @@
 doors. Set to moon, star, fish, heart they open the doors, and the teddy bear
 can be taken from the bottom shelf.
 """
-from kit import art, comp, local, size, sprite
+import art_layout
+from kit import art, comp, local, rel, size, sprite
 import museum_items
 import museum_layout
 
@@ -17,6 +18,9 @@ from exhibits.second_shadow import EASY_MODE_BUTTON  # noqa: E402
 
 SYMBOLS = ["moon", "star", "heart", "bell", "fish", "leaf"]  # the rolling order of every dial
 START = "bell"
+PICTURE = "storage/slot0.svg"
+DOORS_AT = art_layout.point(PICTURE, "Cupboard Doors")
+TEDDY_AT = art_layout.point(PICTURE, "Teddy Bear")
 ANSWER = ["moon", "star", "fish", "heart"]
 
 
@@ -29,14 +33,13 @@ def place(f):
     if dials_zoom not in f.saved:
         f.saved.append(dials_zoom)
 
-    p = local(420, 480)
+    p = local(*DOORS_AT)
     f.add(CELL, {"name": "Cupboard Doors Closed", "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "doll_cupboard_doors.svg"), 380, 460, 3)}, saved=True)
-    # The teddy bear sits behind the doors, on the bottom shelf (whose board is at y 694): it is
-    # part of the opened cupboard.
+    # The teddy bear sits behind the doors, on the bottom shelf: it is part of the opened cupboard.
     teddy = f.add(CELL, {"name": "Cupboard Doors Open", "active": False, "pos": [p[0], p[1], 0],
                          "sprite": sprite(art("storage", "doll_cupboard_doors_open.svg"), 580, 460, 3),
-                         "children": [{"name": "Teddy bear", "pos": [2 * (470 - 420), -2 * (632 - 480), 1],
+                         "children": [{"name": "Teddy bear", "pos": rel(TEDDY_AT[0] - DOORS_AT[0], TEDDY_AT[1] - DOORS_AT[1], 1),
                                        "click": {"size": size(120, 120)},
                                        "components": [comp("GetItem", sfxNumber=3,
                                                            **museum_items.fields("Teddy bear"))],
@@ -49,7 +52,8 @@ def place(f):
     manager = P + "/Cupboard Lock"
     dials = []
     for d in range(4):
-        p = local(345 + 50 * d, 748)
+        dial = art_layout.way(PICTURE, "Dial %d" % d)
+        p = local(*dial["at"])
         path = P + "/Dial %d" % d
         dials.append(path)
         symbols = []
@@ -59,7 +63,7 @@ def place(f):
             if s != START:
                 o["active"] = False
             symbols.append(o)
-        f.add(CELL, {"name": "Dial %d" % d, "pos": [p[0], p[1], 1], "click": {"size": size(42, 56)},
+        f.add(CELL, {"name": "Dial %d" % d, "pos": [p[0], p[1], 1], "click": {"size": size(*dial["size"])},
                      "components": [comp("DollCupboardMatchPassword", nowPosition=DIALS_VIEW,
                                          numbers=[path + "/" + o["name"] for o in symbols], moveY=29,
                                          moveTime=0.3, passwordManager=manager)],

@@ -7,6 +7,7 @@ and the keypad's green lamp. The shut door says it is locked.
 
 See docs/museum/storage.md ("Door Lock", slot 2).
 """
+import art_layout
 from kit import art, comp, local, size, sprite
 
 FLOOR = "storage"
@@ -19,9 +20,9 @@ EMPTY_SOCKET = 201   # "An empty brass socket. Something round would fit in it."
 DOOR_LOCKED = 202    # "The steel door is locked. There is a keypad beside it."
 KEYPAD_WITHOUT_EYEPIECE = 682  # "The keys only beep. ..." (the empty socket needs its part first)
 
-# (number, centre): keys 1-9 in rows of three, then star (10), 0 and hash (11).
-KEYS = [(3 * r + c + 1, (700 + 140 * c, 455 + 140 * r)) for r in range(3) for c in range(3)] + \
-    [(10, (700, 875)), (0, (840, 875)), (11, (980, 875))]
+ROOM_PICTURE, PICTURE = "storage/slot2.svg", "storage/door_lock.svg"
+# The key numbers: 1-9, star (10), 0 and hash (11).
+KEYS = list(range(1, 10)) + [10, 0, 11]
 
 
 def key_name(n):
@@ -38,33 +39,35 @@ def place(f):
 
     # ---- the keypad ----------------------------------------------------------
     eyepiece = P + "/Eyepiece"
-    p = local(840, 260)
+    socket = art_layout.way(PICTURE, "Eyepiece Socket")
+    p = local(*socket["at"])
     f.add(CELL, {"name": "Eyepiece", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_eyepiece.svg"), 190, 190, 4)}, saved=True)
     lamp = P + "/Open Lamp"
-    p = local(1000, 260)   # beside the socket (door_lock_cell's LOCK_LAMPS)
+    p = local(*art_layout.point(PICTURE, "Open Lamp"))   # beside the socket
     f.add(CELL, {"name": "Open Lamp", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_led_open.svg"), 30, 30, 4)}, saved=True)
     # The same two on the keypad box as the room shows it.
     box_eyepiece = room + "/Keypad Eyepiece"
-    p = local(860, 518)
+    p = local(*art_layout.point(ROOM_PICTURE, "Keypad Eyepiece"))
     f.add(ROOM, {"name": "Keypad Eyepiece", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_eyepiece.svg"), 30, 30, 3)}, saved=True)
     box_lamp = room + "/Keypad Open Lamp"
-    p = local(884, 518)   # beside the keypad box's eyepiece ring
+    p = local(*art_layout.point(ROOM_PICTURE, "Keypad Open Lamp"))   # beside the keypad box's eyepiece ring
     f.add(ROOM, {"name": "Keypad Open Lamp", "active": False, "pos": [p[0], p[1], 0],
                  "sprite": sprite(art("storage", "door_lock_led_open.svg"), 12, 12, 3)}, saved=True)
-    p = local(840, 260)
-    f.add(CELL, {"name": "Eyepiece Socket", "pos": [p[0], p[1], 1], "click": {"size": size(184, 184)},
+    p = local(*socket["at"])
+    f.add(CELL, {"name": "Eyepiece Socket", "pos": [p[0], p[1], 1], "click": {"size": size(*socket["size"])},
                  "components": [comp("UseItem", nowPosition=VIEW, itemString="Eyepiece", trueSoundNumber=5,
                                      trueOnObjects=[eyepiece, box_eyepiece],
                                      trueOffObjects=[P + "/Eyepiece Socket"],
                                      falseTextNumber=EMPTY_SOCKET, falseTextTime=3)]}, saved=True)
     manager = P + "/Keypad"
-    for n, at in KEYS:
-        p = local(*at)
+    for n in KEYS:
         name = key_name(n)
-        f.add(CELL, {"name": name, "pos": [p[0], p[1], 1], "click": {"size": size(110, 110)},
+        key = art_layout.way(PICTURE, name)
+        p = local(*key["at"])
+        f.add(CELL, {"name": name, "pos": [p[0], p[1], 1], "click": {"size": size(*key["size"])},
                      "components": [comp("DoorLockButton", buttonManager=manager, nowPosition=VIEW,
                                          buttonNumber=n, shadow=P + "/" + name + "/Pressed")],
                      "children": [{"name": "Pressed", "active": False, "pos": [0, 0, 0],

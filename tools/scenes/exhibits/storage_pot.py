@@ -7,6 +7,7 @@ Click areas inside the close-up carry no picture of their own (their picture
 is a child) and lie behind the close-up's way in (z 1 and more): in the main
 view the way in answers, in the close-up (where its click area is off) they do.
 """
+import art_layout
 from kit import art, comp, local, size, sprite
 import museum_items
 
@@ -15,6 +16,7 @@ FLOOR = "storage"
 CELL = "Slot 2"
 VIEW = "Storage Room Pot"
 GLASS_IN_THE_WAY = 200  # "The magnifying glass is lying against its handle."
+PICTURE = "storage/slot2.svg"
 
 
 def picture(file, w, h, order):
@@ -25,7 +27,7 @@ def place(f):
     assert f.find_child(CELL, VIEW), "the pot shelf's way in is missing from the layout"
     P = f.picture_path(CELL)
     held = P + "/Pot Held"
-    p = local(180, 412)
+    p = local(*art_layout.point(PICTURE, "Pot"))
     f.add(CELL, {"name": "Pot", "pos": [p[0], p[1], 1.5], "click": {"size": size(160, 110)},
                  "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Pot"))],
                  "children": [picture("item_pot.svg", 160, 110, 3)]}, saved=True)
@@ -33,7 +35,7 @@ def place(f):
     f.add(CELL, {"name": "Pot Held", "pos": [p[0], p[1], 1.2], "click": {"size": size(160, 110)},
                  "components": [comp("OnClickTextPrint", nowPosition=VIEW, textNumber=GLASS_IN_THE_WAY,
                                      textTime=3)]}, saved=True)
-    p = local(300, 414)
+    p = local(*art_layout.point(PICTURE, "Magnifying Glass"))
     f.add(CELL, {"name": "Magnifying Glass", "pos": [p[0], p[1], 1], "click": {"size": size(150, 80)},
                  "components": [comp("GetItem", sfxNumber=3, offObjects=[held],
                                      **museum_items.fields("Magnifying glass"))],

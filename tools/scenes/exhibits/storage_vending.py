@@ -22,7 +22,7 @@ lie behind the close-up's way in (z 1): in the main view the way in answers,
 in the close-up (where its click area is off) they do.
 """
 import art_layout
-from kit import art, comp, local, size, sprite
+from kit import art, comp, local, rel, size, sprite
 import museum_items
 
 FLOOR = "storage"
@@ -38,9 +38,10 @@ TRAY_AT = art_layout.point(PICTURE, "Vending Tray Holder")  # tokens start falli
 REST_Y = -176           # a token's resting place in the tray, in the holder's units
 
 
-def rel(dx, dy, z=0):
-    """A child's place: design pixels from its parent's centre."""
-    return [2 * dx, -2 * dy, z]
+def way(name):
+    """(centre, size) of a click area the art records for the machine."""
+    w = art_layout.way(PICTURE, name)
+    return tuple(w["at"]), tuple(w["size"])
 
 
 def picture(file, w, h, order, name="Picture"):
@@ -77,21 +78,22 @@ def place(f):
     water = P + "/Water"
     lit = panel[1] + "/Water Button Lit"
     drink_block = panel[1] + "/Drink Block"
+    (bx, by), button = way("Water Button")
     panels[1]["children"] += [
-        {"name": "Water Button", "pos": rel(0, 310 - py, 1), "click": {"size": size(80, 60)},
+        {"name": "Water Button", "pos": rel(bx - px, by - py, 1), "click": {"size": size(*button)},
          "components": [comp("VendingMachineButton", nowPosition=TOP, drink=water, onButton=lit,
                              antiClick=drink_block)]},
         dict(picture("vending_button_lit.svg", 80, 60, 4, name="Water Button Lit"),
-             pos=rel(0, 310 - py), active=False),
-        {"name": "Drink Block", "active": False, "pos": rel(0, 310 - py, 0.5), "click": {"size": size(90, 70)}},
+             pos=rel(bx - px, by - py), active=False),
+        {"name": "Drink Block", "active": False, "pos": rel(bx - px, by - py, 0.5), "click": {"size": size(90, 70)}},
     ]
     # Panel 3: the rune keys, and the block that covers them once the Ruby has dropped.
     key_block = panel[3] + "/Key Block"
     for k in range(12):
-        c, r = k % 2, k // 2
         name = "Rune %s" % chr(ord("A") + k)
+        (kx, ky), key = way(name)
         panels[3]["children"].append(
-            {"name": name, "pos": rel(980 + 52 * c - px, 286 + 59 * r - py, 1), "click": {"size": size(44, 48)},
+            {"name": name, "pos": rel(kx - px, ky - py, 1), "click": {"size": size(*key)},
              "components": [comp("VendingMachineTextButton", manager=manager, nowPosition=TOP,
                                  myChar=chr(ord("A") + k), redLight=panel[3] + "/" + name + "/Light",
                                  sfx="audio/named/vending_letter_key.ogg")],
@@ -103,8 +105,9 @@ def place(f):
     f.saved += [lit, drink_block, key_block]
 
     # ---- the slot, the return button, the tray and the outlet -------------------
-    p = local(1005, 686)  # the slot's lower part: its top edge meets the top close-up's way in
-    f.add(CELL, {"name": "Coin Slot", "pos": [p[0], p[1], 1], "click": {"size": size(70, 48)},
+    at, slot = way("Coin Slot")  # the slot's lower part: its top edge meets the top close-up's way in
+    p = local(*at)
+    f.add(CELL, {"name": "Coin Slot", "pos": [p[0], p[1], 1], "click": {"size": size(*slot)},
                  "components": [comp("VendingMachineCoinSlot", manager=manager, nowPosition=BOTTOM,
                                      itemStrings=TOKENS)]})
     # The green-juice panel's place in the tray stays empty: no token opens that panel.
@@ -114,13 +117,14 @@ def place(f):
               token("Ruby", "Ruby", "ruby.svg", (60, 60), 14, -0.2, False)]
     f.add(CELL, {"name": "Tray", "pos": local(*TRAY_AT) + [1], "children": tokens})
     f.saved += [tray + "/" + o["name"] for o in tokens]
-    p = local(1005, 750)
-    f.add(CELL, {"name": "Return Button", "pos": [p[0], p[1], 1], "click": {"size": size(40, 40)},
+    at, button = way("Return Button")
+    p = local(*at)
+    f.add(CELL, {"name": "Return Button", "pos": [p[0], p[1], 1], "click": {"size": size(*button)},
                  "components": [comp("VendingMachineCoinReturnButton", manager=manager, nowPosition=BOTTOM,
                                      coins=[tray + "/" + o["name"] for o in tokens], coinDropTime1=0.35,
                                      coinDropTime2=0.2, dropJewelSfx="audio/named/vending_jewel_drop.ogg")]})
     # The bottle lies in the outlet, under its flap.
-    p = local(775, 800)
+    p = local(*art_layout.point(PICTURE, "Vending Outlet"))
     bottle = dict(picture("item_water.svg", 48, 88, 6), euler=[0, 0, 90])
     f.add(CELL, {"name": "Water", "active": False, "pos": [p[0], p[1], 1], "click": {"size": size(110, 60)},
                  "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Water"))],

@@ -13,6 +13,10 @@ DIAL_Y = 748
 DIAL_XS = [345, 395, 445, 495]
 BOX = (948, 600)             # diorama box centre
 BOARD = (1470, 470)          # talking board centre on the wall
+DOORS_H = 460                # the cupboard's doors (sprites), from the cupboard's top
+TEDDY = (470, 632)           # the teddy bear on the bottom shelf, behind the doors
+# The box's sprites: file, size, the box's centre inside it (the opened lid rises above it).
+BOX_SPRITES = [("box_closed.svg", (300, 180), (150, 95), False), ("box_open.svg", (300, 300), (150, 215), True)]
 
 
 def doll_cupboard_body(s):
@@ -129,12 +133,13 @@ def talking_board(s, cx, cy, w, h, detail=1.0, gid="tb"):
         K.number(s, txt, nx - tw / 2, y + h * 0.7, nh, ink, gap=0.15, sw=max(1.2, 2.6 * detail))
         nums.append((nx, y + h * 0.7 + nh / 2))
     # farewell bar
-    s.rect(x + w * 0.3, y + h * 0.84, w * 0.4, h * 0.08, "none", rx=h * 0.03, stroke=ink, sw=max(1, 2.5 * detail))
+    bar = (x + w * 0.3, y + h * 0.84, w * 0.4, h * 0.08)
+    s.rect(*bar, "none", rx=h * 0.03, stroke=ink, sw=max(1, 2.5 * detail))
     K.glyph_row(s, x + w * 0.34, y + h * 0.88, w * 0.3, h * 0.045, ink, seed=5, sw=max(1, 2 * detail))
     # little decorations
     for dx in (0.05, 0.95):
         s.circle(x + w * dx, y + h * 0.9, h * 0.02, ink)
-    return pos, nums
+    return pos, nums, (mx, my), bar
 
 
 def storage_slot0():
@@ -166,10 +171,10 @@ def storage_slot0():
     out(s, "slot0.svg")
 
     # sprites of slot 0
-    s = Svg(CUP[2], 460)
+    s = Svg(CUP[2], DOORS_H)
     cupboard_doors(s)
     out(s, "doll_cupboard_doors.svg")
-    s = Svg(CUP[2] + 200, 460)   # opened: the two doors swung out to the sides
+    s = Svg(CUP[2] + 200, DOORS_H)   # opened: the two doors swung out to the sides
     for i, sx in enumerate((0, CUP[2] + 100)):
         s.poly([(sx + 10, 12), (sx + 100, 40), (sx + 100, 430), (sx + 10, 452)] if i == 0 else
                [(sx + 90, 12), (sx, 40), (sx, 430), (sx + 90, 452)], s.lg([(0, "#5a3b24"), (1, "#301e10")], "0%", "0%", "100%", "0%", gid="cdo%d" % i), stroke=OUTLINE, sw=3)
@@ -178,12 +183,10 @@ def storage_slot0():
         s = Svg(40, 52)
         symbol(s, name, 20, 26, 15, "#2a1a0c")
         out(s, "dial_symbol_%s.svg" % name)
-    s = Svg(300, 180)
-    diorama_box(s, 150, 95)
-    out(s, "box_closed.svg")
-    s = Svg(300, 300)
-    diorama_box(s, 150, 215, opened=True)
-    out(s, "box_open.svg")
+    for file, (w, h), (bx, by), opened in BOX_SPRITES:
+        s = Svg(w, h)
+        diorama_box(s, bx, by, opened=opened)
+        out(s, file)
     s = Svg(90, 70)
     pigeon(s, 45, 40, 1.0)
     out(s, "pigeon_perched.svg")
@@ -200,6 +203,13 @@ def storage_slot0():
            focus_x=CUP[0] + CUP[2] / 2 + 105, focus_y=CUP[1] + 311.25)
     F.zoom("Storage Room Box", BOX[0], BOX[1], 280, 190, "the diorama box", scale=3, focus_x=BOX[0] - 0.42, focus_y=BOX[1] - 8.33)
     F.hot("the box's peephole, inside the box zoom", BOX[0], BOX[1] + 20, 60, 60, '"Storage Room Close Box Hole" (CameraMove 6, 0)')
+    for d, dx in enumerate(DIAL_XS):
+        F.hot("cupboard dial %d, inside the password zoom" % d, dx, DIAL_Y, 42, 56, "DollCupboardMatchPassword",
+              name="Dial %d" % d)
+    F.point("Cupboard Doors", CUP[0] + CUP[2] / 2, CUP[1] + DOORS_H / 2)
+    F.point("Teddy Bear", *TEDDY)
+    for (file, (w, h), (bx, by), opened) in BOX_SPRITES:
+        F.point("Diorama Box Open" if opened else "Diorama Box", BOX[0] - bx + w / 2, BOX[1] - by + h / 2)
     F.point("Pigeon On The Pipe", 1300, 44)
     F.point("Pigeon On The Ledge", 1310, 248)
     F.hot("the talking board", BOARD[0], BOARD[1], 340, 220, '"Whizzer Board" (CameraMove 5, 0)')
@@ -245,6 +255,9 @@ def eyepiece(s, cx, cy, k):
     s.circle(cx + 10 * k, cy - 4 * k, 3 * k, "#fff", fill_opacity=0.8)
 
 
+CLOSE_BOARD = (840, 540, 1480, 860)   # the board in its own view: centre, size
+
+
 def whizzer_board_cell():
     s = Svg()
     # the board lies on a table under a lamp
@@ -252,7 +265,7 @@ def whizzer_board_cell():
     for y in range(40, 1080, 90):
         s.line(0, y, 1920, y + 20, "#000", 3, stroke_opacity=0.3)
     glow(s, "wlamp", 840, 480, 900, K.PAL["warm"], 0.18)
-    pos, nums = talking_board(s, 840, 540, 1480, 860, 2.2, "tbc")
+    pos, nums, moon, bar = talking_board(s, *CLOSE_BOARD, 2.2, "tbc")
     # candles
     for cx in (1680, 1690):
         pass
@@ -270,4 +283,14 @@ def whizzer_board_cell():
     for a in (0.7, 2.4, 4.0):
         s.circle(100 + 70 * math.cos(a), 120 + 60 * math.sin(a), 6, "#6a4a2a")
     out(s, "planchette.svg")
-    return pos, nums
+    # where the planchette's targets stand: the runes, the numbers 1-12, the moon ("no") and the bar
+    F.view("Whizzer Board", "whizzer_board.svg")
+    F.hot("the board", *CLOSE_BOARD, "ActivePlanchette (the planchette is put on it)", name="Board")
+    for i, (px, py) in enumerate(pos):
+        F.point("Rune %d" % i, round(px), round(py))
+    for k, (px, py) in enumerate(nums):
+        F.point("Number %d" % (k + 1), round(px), round(py))
+    F.point("No", round(moon[0]), round(moon[1]))
+    bx, by, bw, bh = bar
+    F.hot("the farewell bar", round(bx + bw / 2), round(by + bh / 2), round(bw), round(bh), "the planchette says goodbye",
+          name="Farewell Bar")

@@ -11,6 +11,12 @@ from storage_shell import (
 
 # ---------------------------------------------------------------- slot 2: the clock, the pot shelf, the keypad door
 CLK = 1140
+FACE_Y = 330         # the face's centre: the hands turn about it
+TUBE_TOP = 468       # the brass bar the chime tubes hang from
+PIVOT_Y = TUBE_TOP + 10   # the pendulum hangs from under the bar
+BOB_Y = 160          # the bob's centre below the pivot (pendulum.svg, pivot at its top centre)
+DRAWER_Y = 846       # the drawer's recess, its centre
+OPEN_FRONT = (17, 40)     # the drawer front's corner in the opened drawer's sprite (240 x 110)
 
 
 def grandfather_clock(s):
@@ -20,12 +26,12 @@ def grandfather_clock(s):
     # base with the drawer
     s.rect(c - 150, 790, 300, 140, wood, stroke=OUTLINE, sw=4)
     s.rect(c - 165, 915, 330, 20, "#2a180c", stroke=OUTLINE, sw=3)
-    s.rect(c - 104, 813, 208, 66, "#1c0f07", stroke=OUTLINE, sw=2)    # drawer recess (drawer sprite goes here)
+    s.rect(c - 104, DRAWER_Y - 33, 208, 66, "#1c0f07", stroke=OUTLINE, sw=2)    # drawer recess (drawer sprite goes here)
     # trunk
     s.rect(c - 120, 440, 240, 352, wood, stroke=OUTLINE, sw=4)
     s.rect(c - 100, 458, 200, 316, "#120a05", stroke=OUTLINE, sw=3)     # the case window
     # chime tubes (6) hanging from a brass bar, longest on the left
-    chime_tubes(s, c, 468)
+    chime_tubes(s, c, TUBE_TOP)
     # (the pendulum, rod and bob, is a sprite: it swings)
     glow(s, "caseglow", c, 600, 150, K.PAL["warm"], 0.12)
     # hood with the face
@@ -34,15 +40,19 @@ def grandfather_clock(s):
     s.circle(c, 140, 12, K.PAL["brass"], stroke=OUTLINE, sw=2)
     for px in (c - 125, c + 111):
         s.rect(px, 190, 14, 250, s.lg([(0, K.PAL["brass_lo"]), (0.5, K.PAL["brass_hi"]), (1, K.PAL["brass_lo"])], "0%", "0%", "100%", "0%", gid="clkcol"), stroke=OUTLINE, sw=1.5)
-    clock_face(s, c, 330, 100)
+    clock_face(s, c, FACE_Y, 100)
+
+
+def tube(c, top, i):
+    """Chime tube i under the bar at y = top: its centre x, its top and its length."""
+    return c - 75 + i * 30, top + 10, 170 - i * 18
 
 
 def chime_tubes(s, c, top):
     """The brass bar at y = top and the six tubes under it, centred on x = c."""
     s.rect(c - 92, top, 184, 10, s.lg([(0, K.PAL["brass_hi"]), (1, K.PAL["brass_lo"])], gid="tubebar"), stroke=OUTLINE, sw=1.5)
     for i in range(6):
-        tx = c - 75 + i * 30
-        ln = 170 - i * 18
+        tx, _, ln = tube(c, top, i)
         s.rect(tx - 8, top + 10, 16, ln, s.lg([(0, "#8a6a2a"), (0.3, "#fff0b0"), (0.6, "#d0a040"), (1, "#6a4a1a")], "0%", "0%", "100%", "0%", gid="tube"), rx=3, stroke=OUTLINE, sw=1.5)
         s.ellipse(tx, top + 10 + ln, 8, 3, "#3a2a0a")
 
@@ -141,8 +151,8 @@ def storage_slot2():
     chime_tubes(s, 94, 4)
     out(s, "chime_tubes.svg")
     s = Svg(76, 200)   # the pendulum bob on its rod end; pivot at the top centre
-    s.line(38, 0, 38, 150, "#8a6a2a", 4)
-    s.circle(38, 160, 34, s.lg([(0, K.PAL["brass_hi"]), (0.5, K.PAL["brass"]), (1, K.PAL["brass_lo"])], "0%", "0%", "100%", "100%", gid="bob"), stroke=OUTLINE, sw=2)
+    s.line(38, 0, 38, BOB_Y - 10, "#8a6a2a", 4)
+    s.circle(38, BOB_Y, 34, s.lg([(0, K.PAL["brass_hi"]), (0.5, K.PAL["brass"]), (1, K.PAL["brass_lo"])], "0%", "0%", "100%", "100%", gid="bob"), stroke=OUTLINE, sw=2)
     # engraving on the bob: a little oval mirror over a basin, pointing at the lounge washbasin
     s.ellipse(38, 152, 9, 12, "none", stroke="#5a3a10", sw=1.6)
     s.path("M26 172 h24 l-4 8 h-16 Z", "none", stroke="#5a3a10", sw=1.6)
@@ -155,7 +165,7 @@ def storage_slot2():
     s = Svg(240, 110)
     s.poly([(10, 40), (230, 40), (220, 100), (20, 100)], "#1e1108", stroke=OUTLINE, sw=2)
     s.poly([(20, 40), (220, 40), (210, 10), (30, 10)], "#3a2412", stroke=OUTLINE, sw=2)
-    drawer_front(s, 17, 40, 206, 66)
+    drawer_front(s, *OPEN_FRONT, 206, 66)
     out(s, "clock_drawer_open.svg")
     s = Svg(70, 50)
     cheese(s, 35, 28, 1.0)
@@ -175,13 +185,26 @@ def storage_slot2():
     out(s, "item_magnifying_glass.svg")
     F.view("Slot 2", "slot2.svg")
     F.zoom("Storage Room Pot", 235, 440, 330, 140, "the pot on the shelf", scale=3, focus_x=300, focus_y=470)
-    F.zoom("Grandfather Clock Face", CLK, 330, 224, 224, "the clock's face", scale=4)
+    F.zoom("Grandfather Clock Face", CLK, FACE_Y, 224, 224, "the clock's face", scale=4)
     F.zoom("Grandfather Clock Center", CLK, 616, 200, 316, "the clock's case", scale=3.2, focus_y=599.38)
-    F.zoom("Grandfather Clock Pendulum", CLK, 638, 68, 68, "the pendulum, inside the case zoom", scale=6, focus_y=640)
-    F.zoom("Grandfather Clock Drawer", CLK, 846, 208, 66, "the clock's drawer", scale=4, focus_y=846.25)
+    F.zoom("Grandfather Clock Pendulum", CLK, PIVOT_Y + BOB_Y, 68, 68, "the pendulum, inside the case zoom", scale=6, focus_y=640)
+    F.zoom("Grandfather Clock Drawer", CLK, DRAWER_Y, 208, 66, "the clock's drawer", scale=4, focus_y=DRAWER_Y + 0.25)
     F.hot("the drawer's door, inside the drawer zoom", CLK, 866, 206, 66, '"Grandfather Clock Drawer Door" (CameraMove 2, 0)')
     F.hot("the stairs behind the keypad door", DOOR[0] + DOOR[2] / 2, DOOR[1] + DOOR[3] / 2, DOOR[2], DOOR[3], name="Stairs Up")
-    F.hot("the keypad beside the door", DOOR[0] + DOOR[2] + 60, 555, 68, 110, '"Door Lock" (CameraMove 6, 0)')
+    F.hot("the keypad beside the door", kx, ky + 5, 68, 110, '"Door Lock" (CameraMove 6, 0)')
+    F.point("Keypad Eyepiece", kx, ky - 32)     # the ring on the keypad box
+    F.point("Keypad Open Lamp", kx + 24, ky - 32)   # beside it, on the red lamp
+    F.point("Stair Door Closed", x + w / 2, y + h / 2)   # the leaf fills the opening
+    F.point("Stair Door Open", x + 45, y + h / 2 + 5)    # swung out against the left jamb
+    F.point("Pot", 180, 412)                # on the shelf's top board (y 440), the glass against its handle
+    F.point("Magnifying Glass", 300, 414)
+    F.point("Clock Hands", CLK, FACE_Y)
+    F.point("Pendulum Pivot", CLK, PIVOT_Y)
+    F.point("Chime Tubes", CLK, TUBE_TOP - 4 + 95)   # chime_tubes.svg: 188 x 190, the bar 4 px from its top
+    for i in range(6):
+        tx, top, ln = tube(CLK, TUBE_TOP, i)
+        F.hot("chime tube %d, inside the case zoom" % i, tx, top + ln / 2, 16, ln, "GrandFatherClockChimeTube", name="Tube %d" % i)
+    F.point("Drawer Open", CLK, DRAWER_Y - OPEN_FRONT[1] - 33 + 55)   # its front on the recess
 
 
 def drawer_front(s, x, y, w, h):
@@ -267,7 +290,7 @@ def door_lock_cell():
     # keys: digits 1-9, star, 0, hash
     for i, k in enumerate(KEYS):
         c, r = i % 3, i // 3
-        kx, ky = cx - 195 + c * 140, cy - 160 + r * 140
+        kx, ky = cx - 195 + c * 140, cy - 160 + r * 140   # its top-left corner (110 x 110)
         s.rect(kx, ky, 110, 110, s.lg([(0, "#f2f4f8"), (1, "#a8aeb8")], gid="key"), rx=14, stroke=OUTLINE, sw=3)
         s.rect(kx + 6, ky + 96, 98, 10, "#000", fill_opacity=0.15, rx=5)
         if k.isdigit():
@@ -282,6 +305,13 @@ def door_lock_cell():
     s.circle(lx, ly, 12, "#1a3a1a", stroke=OUTLINE, sw=2)
     vignette(s, 0.6, style="storage")
     out(s, "door_lock.svg")
+    F.view("Door Lock", "door_lock.svg")
+    F.hot("the eyepiece socket", ex, ey, 184, 184, "UseItem Eyepiece", name="Eyepiece Socket")
+    F.point("Open Lamp", lx, ly)
+    for i, k in enumerate(KEYS):
+        c, r = i % 3, i // 3
+        F.hot("key %s" % k, cx - 140 + c * 140, cy - 105 + r * 140, 110, 110, "DoorLockButton",
+              name={"*": "Key Star", "#": "Key Hash"}.get(k, "Key " + k))
     s = Svg(110, 110)
     s.rect(0, 0, 110, 110, "#0a0c12", rx=14, fill_opacity=0.45)
     out(s, "door_lock_key_pressed.svg")

@@ -96,6 +96,13 @@ def storage_slot1():
     vignette(s, style="storage")
     out(s, "slot1.svg")
     F.view("Slot 1", "slot1.svg")
+    # the lift's sprites (elevator_sprites): the cage door fills the opening, or is raised by its
+    # height above it; the two leaves meet in the middle
+    mid, tall = (EL_TOP + EL_BOT) / 2, EL_BOT - EL_TOP
+    F.point("Cage Door Closed", EL_X, mid)
+    F.point("Cage Door Raised", EL_X, mid - tall)
+    F.point("Lift Door Left", EL_X - EL_W / 4, mid)
+    F.point("Lift Door Right", EL_X + EL_W / 4, mid)
     F.zoom("Authorized Personnel Only Hint Poster", 1420, 430, 200, 270, "the poster", scale=3.2,
            focus_x=1415.78, focus_y=435.78)
 

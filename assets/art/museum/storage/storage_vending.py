@@ -123,7 +123,18 @@ def storage_slot3():
     gem(s, 30, 30, 22, ("#ff8a8a", "#c01a2a", "#5a0a12"), "ruby")
     out(s, "ruby.svg")
     F.view("Slot 3", "slot3.svg")
-    F.point("Vending Panel", PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] / 2)
+    px, py, pw, ph = PANEL
+    F.point("Vending Panel", px + pw / 2, py + ph / 2)
+    F.hot("the water button (panel 1)", px + 55, py + 60, 80, 60, "VendingMachineButton", name="Water Button")
+    for k in range(12):
+        c, r = k % 2, k // 2
+        F.hot("rune key %s (panel 3)" % chr(ord("A") + k), px + 30 + 52 * c, py + 36 + 59 * r, 44, 48,
+              "VendingMachineTextButton", name="Rune %s" % chr(ord("A") + k))
+    # the slot's lower part: its top edge meets the top close-up's way in
+    F.hot("the coin slot", px + 55, py + ph + 66, 70, 48, "VendingMachineCoinSlot", name="Coin Slot")
+    F.hot("the return button", px + 55, py + ph + 130, 40, 40, "VendingMachineCoinReturnButton", name="Return Button")
+    x, y, w, h = VM
+    F.point("Vending Outlet", x + 175, y + h - 80)   # where a bottle lies, under the outlet's flap
     # the tray's holder: tokens start falling 130 world units below it, under the return button
     F.point("Vending Tray Holder", PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[3] + 110)
     F.zoom("Vending Machine Top", VM[0] + VM[2] / 2, VM[1] + 240, VM[2], 480, "the machine's buttons", scale=2, focus_x=VM[0] + VM[2] / 2 + 60)

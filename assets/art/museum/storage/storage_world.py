@@ -82,6 +82,10 @@ def painted_sky(s, day=True, w=1960, h=660, ox=0, oy=0, gid="sky"):
 
 
 TREE = (1185, 800)   # the squirrel hops round the trunk: left at x 1123, right at 1248 (under the acorn)
+ACORN_TWIG = (TREE[0] + 63.5, TREE[1] - 250)   # the end of the twig the acorn hangs from
+WINDMILLS = (300, 1580)   # the towers' x; their sails (sprites) turn about the tower's top
+WINDMILL_HUB = 460
+SKY = (1960, 660, -140, -54)   # the day sky behind the landscape: size, top-left (world_sky_day.svg covers it)
 
 
 def world_front(s):
@@ -106,8 +110,8 @@ def world_front(s):
         s.rect(x, 730, 8, 70, "#8a6a40", stroke=OUTLINE, sw=1.5)
     s.rect(146, 748, 190, 8, "#8a6a40", stroke=OUTLINE, sw=1.5)
     # windmill towers (sails are sprites)
-    for wx in (300, 1580):
-        s.poly([(wx - 46, 800), (wx + 46, 800), (wx + 26, 460), (wx - 26, 460)], s.lg([(0, "#e8dcc0"), (1, "#a8987a")], "0%", "0%", "100%", "0%", gid="wmt"), stroke=OUTLINE, sw=3)
+    for wx in WINDMILLS:
+        s.poly([(wx - 46, 800), (wx + 46, 800), (wx + 26, WINDMILL_HUB), (wx - 26, WINDMILL_HUB)], s.lg([(0, "#e8dcc0"), (1, "#a8987a")], "0%", "0%", "100%", "0%", gid="wmt"), stroke=OUTLINE, sw=3)
         s.poly([(wx - 38, 462), (wx + 38, 462), (wx, 410)], "#8a3a2a", stroke=OUTLINE, sw=3)
         s.rect(wx - 14, 740, 28, 60, "#5a3a20", rx=12, stroke=OUTLINE, sw=2)
         s.rect(wx - 10, 560, 20, 26, "#2a3a5a", stroke=OUTLINE, sw=2)
@@ -120,18 +124,24 @@ def world_front(s):
         s.circle(cx, cy, r, s.rg([(0, "#6aaa4a"), (1, "#2a6a2a")], "40%", "35%", "70%", gid="crown"), stroke=OUTLINE, sw=3)
     s.ellipse(tx + 20, ty - 330, 40, 30, "#1a3a1a", fill_opacity=0.6)
     # hanging twig for the acorn, over the squirrel's right-hand place
-    s.line(tx + 63.5, ty - 290, tx + 63.5, ty - 250, "#4a2c16", 4)
+    s.line(ACORN_TWIG[0], ACORN_TWIG[1] - 40, ACORN_TWIG[0], ACORN_TWIG[1], "#4a2c16", 4)
     world_box_frame(s)
 
 
 def world_inside_box_cell():
     s = Svg()
     s.rect(0, 0, 1920, 1080, "#140d08")
-    painted_sky(s, True, 1960, 660, -140, -54, "skyday_bg")
+    painted_sky(s, True, *SKY, "skyday_bg")
     world_front(s)
     # the breadbasket post and the fox's hill are in the front; a stage light glow from the peephole
     glow(s, "stage", 960, 300, 900, K.PAL["warm"], 0.08)
     out(s, "world_box.svg")
+    F.view("World Inside The Box", "world_box.svg")
+    w, h, ox, oy = SKY
+    F.point("Day Sky", ox + w / 2, oy + h / 2)
+    for name, wx in (("Left Windmill", WINDMILLS[0]), ("Right Windmill", WINDMILLS[1])):
+        F.point(name, wx, WINDMILL_HUB)
+    F.point("Acorn Twig", *ACORN_TWIG)   # the hanging acorn's top; the squirrel stands under it
     s = Svg()
     world_front(s)
     out(s, "world_box_front.svg")
