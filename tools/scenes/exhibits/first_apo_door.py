@@ -4,6 +4,7 @@ The handle jiggles for anything but the Staff key. The key opens the door:
 the open leaf shows, the doorway into "Authorized Personnel Only" appears
 and the sign's close-up way in goes away. See docs/museum/first.md, slot 0.
 """
+import art_layout
 import kit
 from kit import comp
 
@@ -12,13 +13,15 @@ CELL = "Slot 0"
 VIEW = "Authorized Personnel Only Sign"
 KEY = "Staff key"
 LOCKED_MESSAGE = 250
+PICTURE = "first/slot0.svg"
 
 
 def place(f):
     pic = f.picture_path(CELL)
     closed = pic + "/Staff Door Closed"
     handle = closed + "/Handle"
-    open_leaf = f.add(CELL, kit.obj("Staff Door Open", at=(740, 530), image=kit.art("first", "apo_door_open.svg"),
+    at = art_layout.points(PICTURE)
+    open_leaf = f.add(CELL, kit.obj("Staff Door Open", at=at["Staff Door Open"], image=kit.art("first", "apo_door_open.svg"),
                                     wh=(80, 560), order=2, active=False), saved=True)
     doorway = f.find_child(CELL, "Authorized Personnel Only")
     sign = f.find_child(CELL, VIEW)
@@ -27,7 +30,8 @@ def place(f):
     # zooms; in the close-up that way in is off and the handle answers.
     lever = {"name": "Lever", "pos": [0, 0, 0],
              "sprite": kit.sprite(kit.art("first", "apo_door_handle.svg"), 100, 40, 3)}
-    handle_obj = {"name": "Handle", "pos": [2 * (950 - 840), -2 * (536 - 530), 1],
+    (hx, hy), (dx, dy) = at["Staff Door Handle"], at["Staff Door Closed"]
+    handle_obj = {"name": "Handle", "pos": kit.rel(hx - dx, hy - dy, 1),
                   "click": {"size": kit.size(70, 90)},
                   "components": [
                       comp("LockDoorHandle", nowPosition=VIEW, itemString=KEY, doorknob=handle + "/Lever",
@@ -37,5 +41,5 @@ def place(f):
                            trueOffObjects=[closed, pic + "/" + VIEW]),
                   ],
                   "children": [lever]}
-    f.add(CELL, kit.obj("Staff Door Closed", at=(840, 530), image=kit.art("first", "apo_door_closed.svg"),
+    f.add(CELL, kit.obj("Staff Door Closed", at=at["Staff Door Closed"], image=kit.art("first", "apo_door_closed.svg"),
                         wh=(280, 540), order=2, children=[handle_obj]), saved=True)

@@ -5,6 +5,7 @@ and the planchette pulled out of the chest pocket, then taken as Planchette.
 
 Click areas inside a close-up have no picture of their own and lie one unit
 behind the room's ways in, so in the room a click zooms in first."""
+import art_layout
 import kit
 import museum_items
 from kit import local
@@ -13,9 +14,10 @@ FLOOR = "first"
 CELL = "Staff Only Room"
 SKELETON = "Skeleton"
 
-SKULL = (1480, 290)
+PICTURE = "first/apo_room.svg"
+SKULL = art_layout.point(PICTURE, "Skull")
 SKULL_ASIDE = (1352, 362)   # resting against the left shoulder
-POCKET = (1520, 425)
+POCKET = art_layout.point(PICTURE, "Chest Pocket")
 PLANCHETTE_IN = (1520, 402)  # tucked into the pocket, its tip showing
 PLANCHETTE_OUT = (1590, 452)  # pulled out, caught on the right arm beside the pocket
 
@@ -31,11 +33,11 @@ def at(p, z=0):
 
 def place(f):
     # Towel: hangs on the coat hook in the room itself.
-    f.add(CELL, {"name": "Towel", "pos": at((910, 450)), "sprite": kit.sprite(art("towel.svg"), 110, 140, 5),
+    f.add(CELL, {"name": "Towel", "pos": at(art_layout.point(PICTURE, "Towel")), "sprite": kit.sprite(art("towel.svg"), 110, 140, 5),
                  "click": {"size": kit.size(110, 140)},
                  "components": [kit.comp("GetItem", sfxNumber=3, **museum_items.fields("Towel"))]}, saved=True)
     # Electrical tape: on the work table, taken in "Authorized Personnel Only Table".
-    f.add(CELL, {"name": "Electrical Tape", "pos": at((660, 660), 1), "click": {"size": kit.size(90, 70)},
+    f.add(CELL, {"name": "Electrical Tape", "pos": at(art_layout.point(PICTURE, "Electrical Tape"), 1), "click": {"size": kit.size(90, 70)},
                  "components": [kit.comp("GetItem", sfxNumber=3, **museum_items.fields("Electrical tape"))],
                  "children": [{"name": "Roll", "pos": [0, 0, -1],
                                "sprite": kit.sprite(art("electrical_tape.svg"), 90, 70, 5)}]}, saved=True)

@@ -2,6 +2,7 @@
 there (its body, a Feather and a Cigarette butt), all hidden until it has
 flown, and the sill's close-up way in, which it shows. See docs/museum/first.md.
 """
+import art_layout
 import kit
 import museum_items
 from kit import comp
@@ -10,6 +11,7 @@ FLOOR = "first"
 CELL = "Hall 2"
 ZOOM = "1st Exhibition Hall 2 Pigeon"   # the sill's way in (gated in the layout)
 CORPSE, FEATHER, BUTT = "Pigeon Corpse", "Feather", "Cigarette Butt"
+PICTURE = "first/hall2.svg"
 
 
 def path(f, name):
@@ -26,8 +28,9 @@ def pick_up(name, key, at, click, image, wh, order):
 
 def place(f):
     assert f.find_child(CELL, ZOOM) is not None, "the layout lost the sill's way in"
-    f.add(CELL, kit.obj(CORPSE, at=(1250, 585), image=kit.art("first", "pigeon_corpse.svg"), wh=(140, 70), order=5,
+    at = art_layout.points(PICTURE)
+    f.add(CELL, kit.obj(CORPSE, at=at[CORPSE], image=kit.art("first", "pigeon_corpse.svg"), wh=(140, 70), order=5,
                         active=False), saved=True)
-    f.add(CELL, pick_up(FEATHER, "Feather", (1350, 596), (120, 50), "feather.svg", (120, 50), 6), saved=True)
-    f.add(CELL, pick_up(BUTT, "Cigarette butt", (1440, 606), (80, 36), "cigarette_butt.svg", (80, 30), 7),
+    f.add(CELL, pick_up(FEATHER, "Feather", at[FEATHER], (120, 50), "feather.svg", (120, 50), 6), saved=True)
+    f.add(CELL, pick_up(BUTT, "Cigarette butt", at[BUTT], (80, 36), "cigarette_butt.svg", (80, 30), 7),
           saved=True)

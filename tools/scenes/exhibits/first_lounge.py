@@ -1,10 +1,12 @@
 """The staff lounge's pick-ups: the Staff key on the key board, the Paper cup on
 the counter, and the Spoon lying beside the dripper (seen in its close-up)."""
+import art_layout
 import museum_items
 from kit import art, comp, obj
 
 FLOOR = "first"
 CELL = "Staff Lounge"
+PICTURE = "first/staff_lounge.svg"
 
 
 def pick_up(name, key, at, image, wh, click=True):
@@ -13,7 +15,8 @@ def pick_up(name, key, at, image, wh, click=True):
 
 
 def place(f):
-    f.add(CELL, pick_up("Staff Key", "Staff key", (1020, 395), "staff_key.svg", (120, 70), click=(120, 80)),
+    at = art_layout.points(PICTURE)
+    f.add(CELL, pick_up("Staff Key", "Staff key", at["Staff Key"], "staff_key.svg", (120, 70), click=(120, 80)),
           saved=True)
-    f.add(CELL, pick_up("Paper Cup", "Paper cup", (800, 630), "paper_cup.svg", (70, 80)), saved=True)
-    f.add(CELL, pick_up("Spoon", "Spoon", (905, 674), "spoon.svg", (120, 40), click=(130, 50)), saved=True)
+    f.add(CELL, pick_up("Paper Cup", "Paper cup", at["Paper Cup"], "paper_cup.svg", (70, 80)), saved=True)
+    f.add(CELL, pick_up("Spoon", "Spoon", at["Spoon"], "spoon.svg", (120, 40), click=(130, 50)), saved=True)

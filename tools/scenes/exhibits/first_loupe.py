@@ -3,6 +3,7 @@ the Magnifying glass goes into the empty lens ring, and only then the nine
 blocks show on the 5 x 3 board. Pushed to the picture on the lid's corner
 plate, the box opens (the view returns to the work table, where the small box
 now stands open) and the Scissors lie on its velvet."""
+import art_layout
 import kit
 import museum_items
 from kit import local
@@ -12,8 +13,8 @@ CELL = "Loupe Box"
 VIEW = "Loupe Box"
 ROOM = "Staff Only Room"
 
-RING = (840, 225)
-CELL_PX = 180  # a board cell in design pixels: the blocks' step of 360 world units
+PICTURE, ROOM_PICTURE = "first/loupe_box.svg", "first/apo_room.svg"
+RING = art_layout.point(PICTURE, "Lens Ring")
 # The fixed start: block name, number, cell (x, y) with y 0 the bottom row.
 BLOCKS = [("Eye", 5, 0, 0), ("Key", 4, 1, 0), ("Plain B", 1, 2, 0), ("Moon", 0, 3, 0), ("Sun", 6, 4, 0),
           ("Fish", 8, 0, 1), ("Plain A", 1, 1, 1), ("Plain C", 1, 3, 1), ("Star", 3, 4, 1)]
@@ -21,7 +22,7 @@ BLOCKS = [("Eye", 5, 0, 0), ("Key", 4, 1, 0), ("Plain B", 1, 2, 0), ("Moon", 0, 
 
 def cell_centre(x, y):
     """Design pixel of board cell (x, y)."""
-    return (480 + CELL_PX * x, 740 - CELL_PX * y)
+    return art_layout.point(PICTURE, "Board Cell %d %d" % (x, y))
 
 
 def art(file):
@@ -50,10 +51,10 @@ def place(f):
     f.find_child(CELL, "Lens Ring")["components"][0]["trueOffObjects"] = [ring]
 
     # The opened box, here and on the work table of the staff-only room.
-    sp = local(820, 655)
+    sp = local(*art_layout.way(ROOM_PICTURE, VIEW)["at"])   # the closed box on the table is its way in
     small = f.add(ROOM, {"name": "Loupe Box Open Small", "active": False, "pos": [sp[0], sp[1], 0],
                          "sprite": kit.sprite(art("loupe_box_open_small.svg"), 200, 70, 4)}, saved=True)
-    op = local(840, 580)
+    op = local(*art_layout.point(PICTURE, "Loupe Box Opened"))
     opened = f.add(CELL, {"name": "Loupe Box Opened", "active": False, "pos": [op[0], op[1], 0],
                           "sprite": kit.sprite(art("loupe_box_open.svg"), 1040, 800, 12),
                           "components": [kit.comp("OnEnableObjectOnOff", onObjects=[small])],

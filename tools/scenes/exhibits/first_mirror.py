@@ -4,18 +4,20 @@ between three blinks, a ghost and a daffodil come, a white flash) and leaves the
 mirror broken and one of the eggs on the shelf beside it cracked. A click on the
 cracked egg looks closely at the shelf and opens the egg's score (the clock's
 second melody)."""
+import art_layout
 from kit import art, comp, local, obj
 from exhibits.second_shadow import EASY_MODE_BUTTON
 
 FLOOR = "first"
 CELL = "Staff Lounge"
 VIEW = "Washbasin Mirror"
-MIRROR = (1330, 360)
-GLASS = (260, 340)
-EGG = (1480, 545)
+PICTURE = "first/staff_lounge.svg"
+_glass = art_layout.way(PICTURE, "Mirror Glass")
+MIRROR, GLASS = tuple(_glass["at"]), tuple(_glass["size"])
+EGG = art_layout.point(PICTURE, "Egg")
 
 # The close look at the egg shelf: focus on the shelf, enlarged.
-SHELF_AT, SHELF_SCALE = (1520, 545), 3.2
+SHELF_AT, SHELF_SCALE = art_layout.point(PICTURE, "Egg Shelf"), 3.2
 
 
 def framing(at, s):
@@ -48,7 +50,7 @@ def place(f):
     broken = f.add(CELL, glass("Mirror Broken", "mirror_broken.svg"), saved=True)
 
     # The eggs on the shelf: one stays whole; the other cracks when the mirror breaks.
-    f.add(CELL, obj("Egg Plain", at=(1560, 545), image=art("first", "egg_whole.svg"), wh=(60, 70), order=4))
+    f.add(CELL, obj("Egg Plain", at=art_layout.point(PICTURE, "Egg Plain"), image=art("first", "egg_whole.svg"), wh=(60, 70), order=4))
     eggs = [f.add(CELL, obj("Egg Whole", at=EGG, image=art("first", "egg_whole.svg"), wh=(60, 70), order=4),
                   saved=True),
             f.add(CELL, obj("Egg Cracked", at=EGG, image=art("first", "egg_cracked.svg"), wh=(60, 70), order=4,

@@ -8,6 +8,7 @@ opens that sill's close-up. Both stand in main views, so both flights end in
 a main view. The player only ever sees them take off, so both wear the
 flying picture.
 """
+import art_layout
 import kit
 from kit import comp
 from exhibits import first_hall2 as hall2
@@ -23,11 +24,11 @@ def pigeon(name, at, fly_to, fly, active):
 
 
 def place(f):
-    second = pigeon("Pigeon", (990, 486), (2150, -150), "FlyPigeon2", False)
+    second = pigeon("Pigeon", art_layout.point("first/slot3.svg", "Pigeon"), (2150, -150), "FlyPigeon2", False)
     second["components"][0].update(
         pigeonZoom=hall2.path(f, hall2.ZOOM), pigeonCorpse=hall2.path(f, hall2.CORPSE),
         pigeonFeather=hall2.path(f, hall2.FEATHER), cigaretteButt=hall2.path(f, hall2.BUTT))
     second_path = f.add("Slot 3", second, saved=True)
-    first = pigeon("Pigeon", (1440, 528), (-260, 120), "FlyPigeon1", True)
+    first = pigeon("Pigeon", art_layout.point("first/slot0.svg", "Pigeon"), (-260, 120), "FlyPigeon1", True)
     first["components"][0]["nextPigeon"] = second_path
     f.add("Slot 0", first, saved=True)

@@ -12,26 +12,22 @@ that the sheep rises out of the box and the pigeon out of the sheep. The
 click areas carry no picture and lie behind the table's way in, nearest
 first: egg, pigeon, sheep, box. See docs/museum/first.md, slot 3.
 """
+import art_layout
 import kit
 import museum_items
-from kit import comp
+from kit import comp, rel
 
 FLOOR = "first"
 CELL = "Slot 3"
 VIEW = "1st Table 1"
 RETIRED_MESSAGE = 251
 
-BOX_AT = (560, 550)
-SHEEP_AT = (560, 450)
+BOX_AT = art_layout.point("first/slot3.svg", "Prince Box")
+SHEEP_AT = (BOX_AT[0], BOX_AT[1] - 100)   # risen out of the box
 NECK = (-24, -6)            # the head's pivot, from the sheep's centre
 HEAD = (-12, -8)            # the head's centre, from the pivot
 PIGEON_AT = (585, 404)      # on the sheep's back
 LANDING = (690, 578)        # on the table, beside the box
-
-
-def rel(dx, dy, z=0):
-    """A child's place: design pixels from its parent's centre."""
-    return [2 * dx, -2 * dy, z]
 
 
 def sprite_obj(name, file, wh, order, at=(0, 0), active=True, **extra):

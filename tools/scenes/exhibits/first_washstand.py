@@ -2,6 +2,7 @@
 of the drain and sends it back; with the tap running, the Ring goes on the finger,
 which sinks, and an arm rises from the drain holding the Sapphire. Once the sapphire
 is taken the arm sinks back."""
+import art_layout
 import museum_items
 from kit import art, comp, local, obj
 
@@ -9,10 +10,11 @@ FLOOR = "first"
 CELL = "Staff Lounge"
 VIEW = "Washstand"
 
-# The fingers and the arm hang from a holder below the drain (1330, 616): in its frame
-# (world units, y up) the arm waits at height 136, the depth the washstand's arm
-# sinks to; the basin's front is drawn over them so they seem to pass through the drain.
-HOLDER = (1330, 993)
+# The fingers and the arm hang from a holder below the drain: in its frame (world units,
+# y up) the arm waits at height 136, the depth the washstand's arm sinks to; the basin's
+# front is drawn over them so they seem to pass through the drain.
+PICTURE = "first/staff_lounge.svg"
+HOLDER = art_layout.point(PICTURE, "Drain Holder")
 FINGER_IN, FINGER_OUT, FINGER_OUT_TURN = [0, 656], [0, 836], -8
 ARM_UP = [0, 736]
 
@@ -21,9 +23,10 @@ def place(f):
     pic = f.picture_path(CELL)
     drain = pic + "/Drain"
     tap = pic + "/Tap"
-    closed = f.add(CELL, obj("Tap Closed", at=(1445, 576), image=art("first", "tap_closed.svg"), wh=(110, 80),
+    at = art_layout.points(PICTURE)
+    closed = f.add(CELL, obj("Tap Closed", at=at["Tap"], image=art("first", "tap_closed.svg"), wh=(110, 80),
                              order=6), saved=True)
-    opened = f.add(CELL, obj("Tap Open", at=(1445, 576), image=art("first", "tap_open.svg"), wh=(110, 80),
+    opened = f.add(CELL, obj("Tap Open", at=at["Tap"], image=art("first", "tap_open.svg"), wh=(110, 80),
                              order=6, active=False), saved=True)
 
     def finger(name, pos, turn, ring, active):
@@ -51,9 +54,10 @@ def place(f):
     f.saved.extend(drain + "/" + p for p in ["Finger In", "Finger Out", "Finger In/Ring Going In",
                                              "Finger Out/Ring On Finger", "Arm", "Arm/Sapphire", "Arm Sinking"])
     # The basin's front and the drain, over the finger and the arm.
-    f.add(CELL, obj("Basin Front", at=(1330, 848), image=art("first", "washbasin_front.svg"), wh=(180, 464), order=8))
+    f.add(CELL, obj("Basin Front", at=at["Basin Front"], image=art("first", "washbasin_front.svg"), wh=(180, 464), order=8))
     # The tap's click takes the tap and the drain; it lies behind the way in, off inside the close-up.
-    f.add(CELL, obj("Tap", at=(1365, 572), z=1, click=(190, 100), comps=[comp(
+    tap_click = art_layout.way(PICTURE, "Tap")
+    f.add(CELL, obj("Tap", at=tap_click["at"], z=1, click=tap_click["size"], comps=[comp(
         "WashstandFaucet", nowPosition=VIEW, faucetClose=closed, faucetOpen=opened,
         fingerGoIn=drain + "/Finger In", fingerComeOut=drain + "/Finger Out", moveTime=0.6,
         goInTargetPos=FINGER_IN, goInTargetRotZ=0, comeOutTargetPos=FINGER_OUT, comeOutTargetRotZ=FINGER_OUT_TURN,

@@ -13,6 +13,7 @@ TIME_HINT = (1180, 300)
 SKELETON = (1480, 500)
 STOVE = (440, 640)
 WIRE = (270, 860)
+HOOK = (880, 380, 60, 14)   # the coat hook the towel (110 x 140) hangs from
 
 
 def apo_room():
@@ -69,7 +70,7 @@ def apo_room():
     s.rect(900, 220, 200, 14, "#4a3526", stroke=OUTLINE, sw=2)
     s.rect(920, 160, 70, 60, "#6a5234", stroke=OUTLINE, sw=2)
     s.rect(1000, 180, 80, 40, "#5a4630", stroke=OUTLINE, sw=2)
-    s.rect(880, 380, 60, 14, K.PAL["brass_lo"], stroke=OUTLINE, sw=2)
+    s.rect(*HOOK, K.PAL["brass_lo"], stroke=OUTLINE, sw=2)
     vignette(s, style="storage")
     out(s, "apo_room.svg")
     apo_sprites()
@@ -81,6 +82,24 @@ def apo_room():
     F.zoom("Skeleton", SKELETON[0], SKELETON[1], 200, 700, "the skeleton", scale=2.6, focus_y=SKELETON[1] - 70)
     F.zoom("Electric Stove Electric Wire", WIRE[0], WIRE[1] - 15, 130, 100, "the stove's cord", scale=3.5, focus_y=WIRE[1] - 20)
     F.zoom("Electric Stove", STOVE[0], STOVE[1] + 40, 220, 280, "the electric stove", scale=2.5, focus_y=STOVE[1] + 60)
+    # where the scene places the room's sprites and the click areas inside its close-ups
+    tx, ty = APO_TABLE
+    F.point("Towel", HOOK[0] + HOOK[2] / 2, HOOK[1] + 70)
+    F.point("Electrical Tape", tx - 160, ty)   # on the table top
+    sx, sy = SKELETON
+    F.point("Skull", sx, sy - 210)             # over the score card
+    F.point("Chest Pocket", sx + 40, sy - 75)  # the pouch on the ribs
+    cx, cy = STOVE
+    F.point("Stove Ring", cx, cy - 4)
+    F.point("Stove Pot", cx, cy - 50)          # standing on the ring
+    F.point("Stove Knob", cx - 40, cy + 60)    # stove_knob_*.svg: the knob 20 px left of its centre
+    F.hot("the stove, inside the stove zoom", cx, cy + 10, 220, 200, "ElectricStove, UseItem Pot", name="Stove")
+    wx, wy = WIRE
+    F.hot("the cord by the socket, inside the wire zoom", wx, wy - 18, 130, 100, "AuthorizedPersonnelOnlyElectricWire",
+          name="Wire")
+    F.point("Stove Wire Bare", wx + 36, wy - 45)
+    F.point("Plug In Socket", wx + 17, wy - 18)
+    F.point("Plug Lamp", wx - 10, wy - 24)
 
 
 def skull_score(s, cx, cy, notes):

@@ -2,7 +2,7 @@
 signpost and the loupe box."""
 import artkit as K
 from artkit import bolt, f, frame, glow, OUTLINE, spot_lamp, Svg, vignette
-from first_shell import face_icon, gold, hall, out, pigeon, scissors, thing_icon, tile_motif
+from first_shell import F, face_icon, gold, hall, out, pigeon, scissors, thing_icon, tile_motif
 
 
 # ---------------------------------------------------------------- first-floor cells
@@ -78,6 +78,15 @@ def dress_painting():
     # the painted pigeon in the lower corner and the spider on the frame are sprites
     vignette(s, style="storage")
     out(s, "dress_painting.svg")
+    F.view("Dress Painting", "dress_painting.svg")
+    F.hot("the canvas", cx, cy, 600, 800, "DressPainting (the Feather)", name="Canvas")
+    F.point("Colour", cx, cy)            # dress_painting_colour.svg, the lady in colour
+    F.point("Plume", cx + 115, cy - 335)  # in her hat
+    F.point("Painted Pigeon", cx - 220, cy + 300)        # in the lower corner
+    F.point("Painted Pigeon Moved", cx + 170, cy - 20)   # on her fan
+    F.point("Spider", cx + 310, cy - 220)                # on its thread from the frame
+    F.point("Spider At The Top", cx + 310, cy - 410)
+    F.point("Spider Thread", cx + 310, cy - 349)
     s = Svg(600, 760)
     dress_lady(s, 300, 380, True, "col")
     out(s, "dress_painting_colour.svg")
@@ -169,6 +178,12 @@ def loupe_box():
         bolt(s, bx, by, 8)
     vignette(s, 0.55, style="storage")
     out(s, "loupe_box.svg")
+    F.view("Loupe Box", "loupe_box.svg")
+    F.point("Lens Ring", cx, cy - 335)
+    for c in range(5):
+        for r in range(3):
+            F.point("Board Cell %d %d" % (c, 2 - r), cx - 360 + c * 180, cy - 180 + r * 180)   # row 0 the bottom
+    F.point("Loupe Box Opened", cx, cy + 20)   # loupe_box_open.svg covers the whole box
     for n in (0, 3, 4, 5, 6, 8, 1):
         s = Svg(172, 172)
         s.rect(2, 2, 168, 168, s.lg([(0, "#e8dcc0"), (1, "#a8987a")], "0%", "0%", "100%", "100%", gid="lt"), rx=12, stroke=OUTLINE, sw=3)

@@ -239,6 +239,10 @@ def hall2():
     out(s, "cigarette_butt.svg")
     F.view("Hall 2", "hall2.svg")
     F.zoom("1st Exhibition Hall 2 Pigeon", SILL[0], SILL[1] - 40, 360, 90, "the window sill", scale=3)
+    # what the second pigeon leaves on the sill
+    F.point("Pigeon Corpse", SILL[0] - 50, SILL[1] - 55)
+    F.point("Feather", SILL[0] + 50, SILL[1] - 44)
+    F.point("Cigarette Butt", SILL[0] + 140, SILL[1] - 34)
 
 
 def vase(s, cx, ytop, h, col):

@@ -84,6 +84,28 @@ def staff_lounge():
     F.point("Mirror Ghost", MIRROR[0], MIRROR[1] + 10)
     F.point("Egg Score", 960, 540)
     F.zoom("Washstand", BASIN[0], BASIN[1] - 37, 360, 164, "the washstand", scale=2.8, focus_y=BASIN[1] - 10)
+    # where the scene places the lounge's sprites and the click areas inside its close-ups
+    F.point("Staff Key", KEYHOOK[0], KEYHOOK[1] + 15)
+    F.point("Paper Cup", 800, 630)    # on the counter (its top at y 664)
+    F.point("Spoon", 905, 674)
+    dx, dy = DRIP
+    F.point("Dripper Cup", dx, dy + 30)
+    F.point("Dripper Filter", dx, dy - 94)
+    F.point("Dripper Grounds", dx, dy - 104)
+    F.point("Dripper Pour", dx, dy - 9)
+    F.point("Coffee", dx, dy + 20)
+    F.hot("the dripper, inside its zoom", dx, dy - 24, 140, 200, "CoffeeDripper", name="Dripper")
+    F.hot("the mirror glass, inside the mirror zoom", MIRROR[0], MIRROR[1], 260, 340, "WashbasinMirror",
+          name="Mirror Glass")
+    ex, ey = EGGS
+    for name, ddx in (("Egg", -40), ("Egg Plain", 40)):
+        F.point(name, ex + ddx, ey - 15)   # in the cups on the shelf
+    F.point("Egg Shelf", ex, ey - 15)      # what the cracked egg's close look centres
+    bx, by = BASIN
+    F.point("Tap", bx + 115, by - 74)
+    F.hot("the tap and the drain, inside the washstand zoom", bx + 35, by - 78, 190, 100, "WashstandFaucet", name="Tap")
+    F.point("Basin Front", bx, by + 198)
+    F.point("Drain Holder", bx, by + 343)   # the fingers and the arm hang from it, under the drain
 
 
 def dripper(s, cx, cy):

@@ -52,6 +52,11 @@ def first_slot0():
            scale=2.2, focus_x=APO[0] + APO[2] / 2 + 20, focus_y=APO[1] + APO[3] / 2 - 60)
     F.hot("the staff door, once open", APO[0] + APO[2] / 2, APO[1] + APO[3] / 2, APO[2], APO[3],
           '"Authorized Personnel Only" (CameraMove 3, -2)')
+    # the door's sprites: the closed leaf fills the frame, the open one stands against its left side
+    F.point("Staff Door Closed", x + w / 2, y + h / 2)
+    F.point("Staff Door Open", x + 40, y + h / 2)
+    F.point("Staff Door Handle", x + 250, y + 276)   # the lever's spindle
+    F.point("Pigeon", 1440, 528)   # the first pigeon, on the window sill (y 560)
 
 
 # ---------------------------------------------------------------- slot 1: the corridor arch and the bust
@@ -115,6 +120,9 @@ def first_slot1():
     F.hot("right hall door, inside the corridor zoom", 880, 545, 80, 340, '"1st Exhibition Hall 2" (CameraMove 0, -2)')
     F.hot("the painting at the corridor's end", 760, 472, 60, 80, '"Dress Painting" (CameraMove 4, 0)')
     F.zoom("Bust", BUST[0], BUST[1], 180, 260, "the bust", scale=2.6)
+    F.hot("the bead socket in the bust's forehead, inside the bust zoom", bx, by - 78, 50, 50, "Bust", name="Bead Socket")
+    F.point("Bust Mouth Closed", bx, by - 2)   # where the open mouth starts from
+    F.point("Bust Mouth Open", bx, by + 8)
 
 
 def bust(s, cx, cy, mouth_open=False):
@@ -269,6 +277,10 @@ def first_slot3():
     F.view("Slot 3", "slot3.svg")
     F.zoom("1st Table 1", 560, 600, 340, 280, "the left vitrine table", scale=3, focus_y=560)
     F.zoom("1st Table 2", 1220, 560, 340, 360, "the right vitrine table", scale=3)
+    # the sprites standing on the tables, and the second pigeon on the window sill
+    F.point("Prince Box", T1[0], T1[1] - 60)
+    F.point("Rose Bottle", T2[0], T2[1] - 110)
+    F.point("Pigeon", 990, 486)
 
 
 def ytop_of(cy):
