@@ -20,12 +20,12 @@ VIEW = "Bacchus"
 PICTURE = "first/hall1.svg"
 FACE = art_layout.point(PICTURE, "Bacchus Face")
 FLOWER_HEADS = [art_layout.point(PICTURE, "Bacchus Flower %d" % k) for k in range(4)]
-GLASS = (1050, 425)  # its foot in the right hand
+GLASS = art_layout.point(PICTURE, "Bacchus Glass")
 FRUIT = art_layout.point(PICTURE, "Bacchus Fruit")
 BOTTLE = art_layout.point(PICTURE, "Bacchus Bottle")
-BUBBLE = (1080, 262)  # clear of the close-up's top edge and of the item bar
-COUNTS = [(990, 252), (1110, 252), (1235, 252)]  # right, similar, wrong
-FILTER = (560, 560)
+BUBBLE = art_layout.point(PICTURE, "Bacchus Bubble")
+COUNTS = [art_layout.point(PICTURE, "Bacchus Count %s" % row) for row in ("Right", "Similar", "Wrong")]
+FILTER = art_layout.point(PICTURE, "Coffee Filter")
 # The close-up's framing (P (840, 450), scale 2 on screen around (840, 565)): the point of the
 # hall picture at the centre of the screen, and the picture's size that fills the screen.
 SCREEN_CENTRE = (900, 437.5)

@@ -35,7 +35,14 @@ FLOWER = (650, 420)
 # The four blossoms of the bouquet in the left hand (flowers 0..3), and the hand the stems leave.
 FLOWER_HEADS = [(585, 410), (625, 350), (690, 340), (730, 395)]
 FLOWER_HAND = (655, 472)
-GLASS = (1010, 400)
+GLASS = (1050, 425)   # the wine glass (a sprite), its foot in the right hand
+# The speech bubble (a sprite) stands clear of the close-up's top edge and of the item bar; its
+# counts (digit sprites) stand right of the three signs drawn on it.
+BUBBLE = (1080, 262)
+BUBBLE_SIZE = (420, 200)
+COUNT_SLOTS = [("Right", 120), ("Similar", 240), ("Wrong", 365)]   # x in the bubble's picture
+COUNT_Y = 90
+FILTER = (560, 560)   # where the coffee filter hangs once lowered at the clear
 FRUIT = (700, 600)
 BOTTLE = (1060, 610)
 
@@ -79,6 +86,11 @@ def hall1():
         F.point("Bacchus Flower %d" % k, *head)
     F.point("Bacchus Fruit", *FRUIT)
     F.point("Bacchus Bottle", *BOTTLE)
+    F.point("Bacchus Glass", *GLASS)
+    F.point("Bacchus Bubble", *BUBBLE)
+    for row, x in COUNT_SLOTS:
+        F.point("Bacchus Count %s" % row, BUBBLE[0] - BUBBLE_SIZE[0] / 2 + x, BUBBLE[1] - BUBBLE_SIZE[1] / 2 + COUNT_Y)
+    F.point("Coffee Filter", *FILTER)
     F.hot("the signpost", SIGN[0], SIGN[1] - 70, 220, 150, '"Bacchus Signpost" (CameraMove 8, 2)')
 
 
@@ -164,7 +176,7 @@ def bacchus_sprites():
                 s.circle(80 + dx, 60, 24, col, stroke=OUTLINE, sw=2)
         s.path("M80 14 q10 -8 20 -4", "none", stroke="#2a6a2a", sw=3)
         out(s, "bacchus_fruit_%d.svg" % i)
-    s = Svg(420, 200)   # speech bubble with three count slots (digits are sprites from 0 to 4)
+    s = Svg(*BUBBLE_SIZE)   # speech bubble with three count slots (digits are sprites from 0 to 4)
     s.path("M30 20 h360 q20 0 20 20 v100 q0 20 -20 20 h-300 l-50 34 l14 -34 h-24 q-20 0 -20 -20 v-100 q0 -20 20 -20 Z", "#fff8e8", stroke=OUTLINE, sw=3)
     s.circle(80, 90, 20, "#2a1e12")
     s.path("M200 70 a20 20 0 0 1 0 40 Z", "#2a1e12")
