@@ -1,7 +1,8 @@
 """Writes the first floor's SVG art (main views, close-up cells, the four rooms and their sprites).
 
 Run: python3 assets/art/museum/first/draw_first.py
-Layout and click areas: docs/museum/first.md. Drawn with the museum kit (../artkit). One module per
+Where things stand: docs/museum/layout/first.md (written from layout.json); what they are:
+docs/museum/first.md. Drawn with the museum kit (../artkit). One module per
 view family: first_views (slots 0 to 3), first_cells (the close-up cells), first_halls (both
 exhibition halls), first_lounge (the staff lounge), first_apo (the staff-only room); first_shell
 holds what they share.

@@ -1,7 +1,8 @@
 """Writes the storage room's SVG art (backgrounds and sprites) into this folder.
 
 Run: python3 assets/art/museum/storage/draw_storage.py
-Layout and click areas: docs/museum/storage.md. One module per view: storage_back (slot 0 and the
+Where things stand: docs/museum/layout/storage.md (written from layout.json); what they are:
+docs/museum/storage.md. One module per view: storage_back (slot 0 and the
 talking board), storage_elevator (slot 1), storage_clock (slot 2 and its close-ups), storage_vending
 (slot 3), storage_world (the diorama box's inside); storage_shell holds what they share.
 """
