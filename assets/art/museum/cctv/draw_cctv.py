@@ -188,7 +188,7 @@ def laptop():
     F.hot("unlock key (`LaptopUnlockButton`)", 860, 685, 240, 70, "—", name="Unlock Key")
     for d in range(10):
         F.sprite("laptop_digit_%d" % d, lambda s, d=d: digit(s, str(d), 590, 455, 100, "#cfe4ff", 8, w=60, font="hall"), (580, 445, 80, 120),
-                 "digit %d of a wheel; one copy per wheel at x 620 + 160·i, y 505" % d, shown=(d == 0))
+                 "digit %d of a wheel; one copy on each wheel's click area (`Wheel 0..3`)" % d, shown=(d == 0))
 
     def wrong(s):
         s.rect(380, 160, 960, 680, "#3a0a10")
@@ -298,7 +298,7 @@ def rotor():
             s.line(cx, cy, cx, cy - 70, "#0a0a0a", 20, cap="round")
             s.line(cx, cy, cx, cy - 70, "#ffe27a", 12, cap="round")
             s.circle(cx, cy, 20, GOLD[1], "#2a1c08", 3)
-        F.sprite("rotor_spoke_%d" % i, sp, (cx - 80, cy - 80, 160, 160), "`spokes[%d]`: pointer at position 0 (up); rotates about the box centre (%d, %d)" % (i, cx, cy))
+        F.sprite("rotor_spoke_%d" % i, sp, (cx - 80, cy - 80, 160, 160), "`spokes[%d]`: pointer at position 0 (up); rotates about its centre, the dial's" % i)
     for b in range(4):
         def btn(s, b=b, pressed=False):
             s.circle(580 + b * 170, 860, 44, s.lg([(0, GOLD[0]), (1, GOLD[2])], "0%", "0%", "100%", "100%"), "#2a1c08", 3)
@@ -327,7 +327,7 @@ def main():
     room_view(); bookcase(); laptop(); rotor_hint(); door_view(); rotor()
     F.write_doc(os.path.join(DOCS, "cctv.md"),
                 "## Answers drawn here\n\n- Bookcase order: rainbow, red to violet.\n- Pattern rotor goal: %s (also on second/fish_rotor_hint.svg).\n"
-                "- Laptop password: the tear marks of the plush doll (third.md), 2719.\n\nWritten by `assets/art/museum/cctv/draw_cctv.py` from the same data as `cctv/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % ROTOR_GOAL)
+                "- Laptop password: the tear marks of the plush doll (third.md), 2719.\n\nWritten by `assets/art/museum/cctv/draw_cctv.py` from the same data as `cctv/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % ROTOR_GOAL, numbers=False)
     return F.preview()
 
 

@@ -135,7 +135,7 @@ def slot1():
     def led(s, col, on=True):
         s.circle(560, 700, 16, s.rg([(0, col, 0.7 if on else 0.0), (1, col, 0)], 560, 700, 16, user=True))
         s.circle(560, 700, 6, col if on else "#2a2a2a", "#0a0a0a", 1)
-    F.sprite("led_on", lambda s: led(s, "#7affa0"), (544, 684, 32, 32), "a lit progress LED (`ledLights1..3`); place copies along y 700 under the slots", shown=False)
+    F.sprite("led_on", lambda s: led(s, "#7affa0"), (544, 684, 32, 32), "a lit progress LED (`ledLights1..3`); one copy over a socket of the strip, under its place", shown=False)
     for i, ing in enumerate(RECIPE):
         F.sprite("led_clear_%d" % i, lambda s, ing=ing: led(s, DROP[ing]), (544, 684, 32, 32),
                  "clear LED %d (`clearLedLights[%d]`), colour of ingredient %d — the recipe order" % (i, i, ing), shown=False)
@@ -381,7 +381,7 @@ def main():
                 "## Answers drawn here\n\n- Flower orders: the three documents (see Desk Documents).\n"
                 "- Recipe: the clear LEDs and elixir_hint_0 show ingredients %s in order (blue, yellow, red, pink, green).\n"
                 "- Magnets: the answer places on the investigation photograph.\n\n"
-                "Written by `assets/art/museum/fourth/draw_fourth.py` from the same data as `fourth/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % RECIPE)
+                "Written by `assets/art/museum/fourth/draw_fourth.py` from the same data as `fourth/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % RECIPE, numbers=False)
     return F.preview()
 
 

@@ -94,7 +94,7 @@ def language():
         s.circle(360, 300, 26, GOLD[1], "#3a2a10", 2)
         s.path("M346 300 l10 10 l20 -22", None, "#10182a", 6)
     F.copies("lang_button", [(x, y) for y in LANG_ROWS for x in LANG_COLS if (x, y) != (960, 520)])
-    F.sprite("lang_check", check, (330, 270, 60, 60), "check mark shown left of the chosen plate: centre at (plate x − 160, plate y); drawn at language 0")
+    F.sprite("lang_check", check, (330, 270, 60, 60), "check mark shown left of the chosen plate, as drawn beside language 0's")
     F.sprite("lang_confirm", lambda s: plate(s, 960, 870, 360, 84, True), (776, 824, 372, 96), "the confirm plate (`StartLanguageExit`)")
     F.hot("confirm plate (`StartLanguageExit`)", 960, 870, 360, 84, "title screen (CameraMove 1, 0)", name="Confirm")
     F.note("Language order: 0 English, 1 Korean, 2 Japanese, 3 Simplified Chinese, 4 Traditional Chinese, 5 Spanish, 6 French, 7 German, 8 Italian, 9 Brazilian Portuguese, 10 Russian, 11 Polish, 12 Turkish, 13 Vietnamese, 14 Thai — filled left to right, top to bottom. Plate text area about 300 × 50 px.")
@@ -126,7 +126,7 @@ def title():
 def main():
     language(); title()
     F.write_doc(os.path.join(DOCS, "screens.md"),
-                "Written by `assets/art/museum/screens/draw_screens.py` from the same data as `screens/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n")
+                "Written by `assets/art/museum/screens/draw_screens.py` from the same data as `screens/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n", numbers=False)
     return F.preview()
 
 
