@@ -16,8 +16,7 @@ F = Floor("fourth", "Fourth floor",
           "The fourth floor (camera row 4, y 8640): the curator's laboratory. Deep blue-green walls, brass and glass, "
           "warm lamps on the work places; the ending cells lie on the same row.")
 
-DROP = ["#aa00ff", "#ffaaff", "#7b7b7b", "#ffaa00", "#00aa00", "#ffff00", "#0000ff", "#ff0000"]   # ingredient 0..7
-RECIPE = [6, 5, 7, 1, 4]
+DROP, RECIPE = draw_lab.DROP, draw_lab.RECIPE   # the ingredients' drop colours, the elixir's order
 FLOWERS = ["#e03a4a", "#f0a030", "#f0e040", "#3ab05a", "#3a8ae0", "#9a4ad8", "#f0f0f0"]   # seven kinds
 ORDERS = [[2, 0, 1], [4, 1, 3, 0, 2], [6, 3, 0, 5, 2, 4, 1]]   # answer orders of the three levels, flower kinds left to right
 MAGNETS = [(540 + i * 90, 300) for i in range(7)]
