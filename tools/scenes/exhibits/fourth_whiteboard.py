@@ -42,7 +42,10 @@ SCREEN_CENTRE, SCREEN_WH = art_layout.sprite(PICTURE, "screen_down.svg")   # the
 # The sheet rolled up: its bottom handle shows under the case, where the art draws the handle.
 HANDLE_DY = art_layout.point(PICTURE, "Screen Handle")[1] - SCREEN_CENTRE[1]   # below the sheet's centre
 SCREEN_REST_Y = art_layout.sprite(PICTURE, "screen_up.svg")[0][1] - HANDLE_DY
-HINT_ZOOM = (1070, 437)        # where the first card is held up in the board's close-up
+# The first card is held up in the middle of the board's close-up, and a click anywhere on
+# the screen (design px of the picture at the close-up's scale) puts it back.
+HINT_ZOOM = art_layout.screen_centre(PICTURE, VIEW)
+HINT_CLOSE_WH = tuple(v / art_layout.frame(PICTURE, VIEW)[2] for v in (1920, 1080))
 
 
 def place(f):
@@ -113,5 +116,5 @@ def place(f):
     f.add(CELL, {"name": "Elixir Hint Zoom", "active": False, "pos": local(*HINT_ZOOM) + [-5],
                  "sprite": {"image": art("fourth", "elixir_hint_zoom.svg"),
                             "size": size(*art_layout.sprite(PICTURE, "elixir_hint_zoom.svg")[1]), "order": 20},
-                 "click": {"size": size(960, 540)},
+                 "click": {"size": [art_layout.whole(round(v, 2)) for v in size(*HINT_CLOSE_WH)]},
                  "components": [comp("ElixirHintZoomOut", nowPosition=VIEW, elixirHintZoom=zoom)]})
