@@ -54,6 +54,18 @@ def frame(picture, name):
     return (z["move"][0], z["move"][1], z["scale"])
 
 
+def screen_centre(picture, name):
+    """The point of `picture` (design px) that close-up `name` shows at the
+    middle of the screen: where a picture held up to fill the close-up goes."""
+    mx, my, s = frame(picture, name)
+    return tuple(whole(v) for v in (960 - mx / (2.0 * s), 540 + my / (2.0 * s)))
+
+
+def whole(v):
+    """A number as the layout data writes it: 2, not 2.0."""
+    return int(v) if float(v).is_integer() else v
+
+
 def points(picture):
     """Every named point of the picture: name -> [x, y]."""
     return _view(picture)["points"]

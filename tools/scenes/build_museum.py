@@ -22,10 +22,11 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import art_layout  # noqa: E402
 import museum_layout as L  # noqa: E402
+import art_layout  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "scenes")
 
-from kit import CELL_W, CELL_H, LANGUAGES, local, size, sprite, comp  # noqa: E402
+from kit import CELL_W, CELL_H, LANGUAGES, local, rel, size, sprite, comp  # noqa: E402
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
 import save_layout  # noqa: E402
@@ -251,8 +252,9 @@ def third_extras(f):
 def fourth_extras(f):
     for name, file, shown in [("Maintenance Door Shut", "cctv_door_closed.svg", True),
                               ("Maintenance Door Opened", "cctv_door_open.svg", False)]:
-        p = local(1630, 535)
-        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("fourth", "cctv/" + file), 144, 574, 2)}
+        at, wh = art_layout.sprite("cctv/cctv_room.svg", file)
+        p = local(*at)
+        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("fourth", "cctv/" + file), *wh, 2)}
         if not shown:
             obj["active"] = False
         f.add("CCTV Room", obj, saved=True)
@@ -782,6 +784,13 @@ def back_list(f):
 
 def build_screens(langs):
     S = "Screens"
+    LANG_PIC, TITLE_PIC = "screens/language.svg", "screens/title.svg"
+
+    def drawn(pic, name, file):
+        """(centre, click size, sprite) of a plate the art drew and named."""
+        way = art_layout.way(pic, name)
+        _, wh = art_layout.sprite(pic, file)
+        return local(*way["at"]), way["size"], sprite("art/museum/screens/" + file, *wh, 10)
     check_path = "Main Camera/Options/Language Check"
     option_langs = ["Main Camera/Options/Language %d" % n for n in range(LANGUAGES)]
     lang_kids = [{"name": "Picture", "sprite": {"image": "art/museum/screens/language.svg",
@@ -789,24 +798,24 @@ def build_screens(langs):
                  label("Heading", (960, 62), 52, (1400, 80), 20, message=50),
                  label("Hint", (960, 1010), 28, (1400, 60), 20, message=52, touch_message=740, color="#b8c2d8")]
     for n in range(LANGUAGES):
-        x, y = [520, 960, 1400][n % 3], 300 + 110 * (n // 3)
-        p = local(x, y)
+        p, click, plate_sprite = drawn(LANG_PIC, "Language %d" % n, "lang_button.svg")
         comps = [comp("ChangeLanguage", check=S + "/Language Screen/Check", languageNumber=n),
                  comp("DoubleClickToSelectInitialLanguage", optionCheck=check_path,
                       optionLanguages=option_langs, menuFade=S + "/Title Screen/Menu Fade")]
         lang_kids.append({"name": "Language %d" % n, "pos": [p[0], p[1], 0],
-                          "sprite": sprite("art/museum/screens/lang_button.svg", 392, 92, 10),
-                          "click": {"size": size(380, 80)}, "components": comps,
+                          "sprite": plate_sprite, "click": {"size": size(*click)}, "components": comps,
                           "children": [{"name": "Name", "text": {"size": 28, "box": size(280, 60), "order": 12,
                                                                  "color": "#f3ead8", "value": langs[n][1],
                                                                  "font": langs[n][0]}}]})
-    p = local(520, 300)
+    # The check stands on the chosen plate; its mark is drawn left of language 0's.
+    first = art_layout.way(LANG_PIC, "Language 0")["at"]
+    mark_at, mark_wh = art_layout.sprite(LANG_PIC, "lang_check.svg")
+    p = local(*first)
     lang_kids.append({"name": "Check", "pos": [p[0], p[1], 0], "children": [
-        {"name": "Mark", "pos": [-320, 0, 0], "sprite": sprite("art/museum/screens/lang_check.svg", 60, 60, 13)}]})
-    p = local(960, 870)
-    confirm = {"name": "Confirm", "pos": [p[0], p[1], 0],
-               "sprite": sprite("art/museum/screens/lang_confirm.svg", 372, 96, 10),
-               "click": {"size": size(360, 84)},
+        {"name": "Mark", "pos": rel(mark_at[0] - first[0], mark_at[1] - first[1]),
+         "sprite": sprite("art/museum/screens/lang_check.svg", *mark_wh, 13)}]})
+    p, click, plate_sprite = drawn(LANG_PIC, "Confirm", "lang_confirm.svg")
+    confirm = {"name": "Confirm", "pos": [p[0], p[1], 0], "sprite": plate_sprite, "click": {"size": size(*click)},
                "components": [comp("StartLanguageExit", optionCheck=check_path, optionLanguages=option_langs,
                                    menuFade=S + "/Title Screen/Menu Fade")],
                "children": [dict(label("Label", (960, 540), 36, (340, 70), 12, message=51), pos=[0, 0, 0])]}
@@ -815,10 +824,10 @@ def build_screens(langs):
                 "components": [comp("DoesSaveExist", menuFade=S + "/Title Screen/Menu Fade",
                                     steamManager="steamManager")]}
 
-    def plate(name, y, image, message, comps):
-        p = local(960, y)
-        return {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite("art/museum/screens/" + image, 432, 108, 10),
-                "click": {"size": size(420, 96)}, "components": comps,
+    def plate(name, image, message, comps):
+        p, click, plate_sprite = drawn(TITLE_PIC, name, image)
+        return {"name": name, "pos": [p[0], p[1], 0], "sprite": plate_sprite,
+                "click": {"size": size(*click)}, "components": comps,
                 "children": [dict(label("Label", (960, 540), 40, (380, 80), 12, message=message), pos=[0, 0, 0])]}
     lift = "Storage Room/Slot 1/Picture/"
     play = [comp("GamePlay", cageDoors=[lift + "Cage Door Closed", lift + "Cage Door Raised"],
@@ -827,14 +836,16 @@ def build_screens(langs):
                  skipHintTouchText="@intro.hint_touch",
                  onObjects=["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/Album Icon",
                             "Main Camera/Camera Icon", HOT_SPOT_BUTTON])]
+    options_at = art_layout.way(TITLE_PIC, "Options")["at"]
     title_kids = [
         {"name": "Picture", "sprite": {"image": "art/museum/screens/title.svg", "size": [CELL_W, CELL_H], "order": 0}},
-        label("Title", (960, 450), 120, (1200, 180), 12, value="Nocturne", color="#f6ecd2"),
-        plate("Play", 620, "button_play.svg", 48, play),
-        plate("Quit", 750, "button_quit.svg", 49, [comp("GameQuit")]),
-        dict(icon("Options", "art/ui/icon_options.svg", (80, 70),
+        label("Title", art_layout.point(TITLE_PIC, "Title Text"), 120, (1200, 180), 12, value="Nocturne",
+              color="#f6ecd2"),
+        plate("Play", "button_play.svg", 48, play),
+        plate("Quit", "button_quit.svg", 49, [comp("GameQuit")]),
+        dict(icon("Options", "art/ui/icon_options.svg", options_at,
                   [comp("OptionIcon", option="Main Camera/Options", optionBackground="Main Camera/Options/Backdrop")],
-                  active=True), pos=local(80, 70) + [0]),
+                  active=True), pos=local(*options_at) + [0]),
         {"name": "Menu Fade", "active": False,
          "sprite": sprite("art/museum/screens/menu_fade.svg", 1920, 1080, 890),
          "components": [comp("OnEnableObjectFadeInOut", fadeOut=True, fadeObject=S + "/Title Screen/Menu Fade",

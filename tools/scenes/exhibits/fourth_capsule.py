@@ -3,10 +3,17 @@ place of the curtains, and the ending it starts: the dark with the capsule's
 cues and four lines, the hospital room seen through opening eyelids between
 three more lines, then the final picture with the clear text. The ending
 scene and the final picture are the two cells right of slot 3."""
+import art_layout
 from kit import art, comp, local, size
 
 FLOOR = "fourth"
 CELL = "Slot 3"
+PICTURE = "fourth/slot3.svg"
+CURTAINS = art_layout.sprite(PICTURE, "alcove_curtains.svg")
+GLASS = art_layout.sprite(PICTURE, "capsule.svg")
+SLEEPER = art_layout.sprite(PICTURE, "capsule_human.svg")
+CAPSULE_CLICK = art_layout.way(PICTURE, "Capsule")
+LIDS = [art_layout.sprite("fourth/ending_scene.svg", "eyelid_%s.svg" % k)[1] for k in ("top", "bottom")]
 ENDING = "Ending Scene"
 FINAL = "Final Picture"
 LID_OPEN = 1100   # world units a lid travels from shut to fully open (past the screen's edge)
@@ -18,8 +25,8 @@ CLEAR_OFF = ["Main Camera/Inventory", "Main Camera/Options Icon", "Main Camera/A
 
 def place(f):
     pic = f.picture_path(CELL)
-    f.add(CELL, {"name": "Alcove Curtains", "pos": local(810, 466) + [0],
-                 "sprite": {"image": art("fourth", "alcove_curtains.svg"), "size": size(780, 732), "order": 5}},
+    f.add(CELL, {"name": "Alcove Curtains", "pos": local(*CURTAINS[0]) + [0],
+                 "sprite": {"image": art("fourth", "alcove_curtains.svg"), "size": size(*CURTAINS[1]), "order": 5}},
           saved=True)
     eye = f.picture_path(ENDING) + "/Eye Effect"
     ending = comp("CapsuleEnding", fadeInTime=2.0, fadeAfterDelay=1.0,
@@ -31,12 +38,13 @@ def place(f):
                   screenshot=f.picture_path(FINAL) + "/Sunrise", eyeOpeningEffectParent=eye,
                   topMask=eye + "/Top Mask", bottomMask=eye + "/Bottom Mask", maskMaxScale=3500, maskMaxY=-900,
                   text4="@ending.line4", text5="@ending.line5", text6="@ending.line6", endingMusic=3)
+    assert tuple(CAPSULE_CLICK["at"]) == GLASS[0], "the capsule's click area is not centred on its glass"
     f.add(CELL, {"name": "Capsule", "active": False, "children": [
-        {"name": "Capsule Glass", "pos": local(810, 515) + [0],
-         "sprite": {"image": art("fourth", "capsule.svg"), "size": size(600, 690), "order": 5},
-         "click": {"size": size(340, 620)}, "components": [ending]},
-        {"name": "Sleeper", "pos": local(810, 498) + [0],
-         "sprite": {"image": art("fourth", "capsule_human.svg"), "size": size(160, 416), "order": 6},
+        {"name": "Capsule Glass", "pos": local(*GLASS[0]) + [0],
+         "sprite": {"image": art("fourth", "capsule.svg"), "size": size(*GLASS[1]), "order": 5},
+         "click": {"size": size(*CAPSULE_CLICK["size"])}, "components": [ending]},
+        {"name": "Sleeper", "pos": local(*SLEEPER[0]) + [0],
+         "sprite": {"image": art("fourth", "capsule_human.svg"), "size": size(*SLEEPER[1]), "order": 6},
          "components": [comp("CapsuleHuman", moveY=14, moveTime=2.4)]}]}, saved=True)
     # The eyelids over the hospital room: black lids that part from the middle.
     f.add(ENDING, {"name": "Eye Effect", "active": False, "pos": [0, 0, -5],
@@ -46,8 +54,8 @@ def place(f):
                    "children": [
                        {"name": "Top Mask"}, {"name": "Bottom Mask"},
                        {"name": "Top Lid", "pos": [0, 1080, 0],
-                        "sprite": {"image": art("fourth", "eyelid_top.svg"), "size": size(1920, 1200), "order": 30}},
+                        "sprite": {"image": art("fourth", "eyelid_top.svg"), "size": size(*LIDS[0]), "order": 30}},
                        {"name": "Bottom Lid", "pos": [0, -1080, 0],
-                        "sprite": {"image": art("fourth", "eyelid_bottom.svg"), "size": size(1920, 1200), "order": 30}}]})
+                        "sprite": {"image": art("fourth", "eyelid_bottom.svg"), "size": size(*LIDS[1]), "order": 30}}]})
     f.add(FINAL, {"name": "Sunrise", "active": False,
                   "sprite": {"image": art("fourth", "final_picture.svg"), "size": size(1920, 1080), "order": 1}})

@@ -6,21 +6,28 @@ slid about the desk top. They carry the flower pot's three orders. The board's
 photograph opens over the close-up and a click anywhere closes it again; it is a
 look, not a state, so it is not saved (a save with it open would leave it over
 the main view). See docs/museum/fourth.md."""
-from kit import art, comp, local, obj
+import art_layout
+from kit import art, comp, local, obj, size, sprite
 
 FLOOR = "fourth"
 CELL = "Desk Documents"
 BOARD_CELL = "Slot 2"
 BOARD_VIEW = "Investigation Board"
+PICTURE = "fourth/desk_documents.svg"
+BOARD = "fourth/slot2.svg"
 
 # (file, centre, size) in design px; the list is the pile from the bottom up.
-PAPERS = [("document_0.svg", (505, 376), (490, 352)),
-          ("document_1.svg", (985, 526), (570, 392)),
-          ("document_2.svg", (745, 746), (770, 372))]
-DESK = (180, 120, 1560, 960)   # the papers stay wholly inside this (x0, y0, x1, y1)
+PAPERS = [("document_%d.svg" % d,) + art_layout.sprite(PICTURE, "document_%d.svg" % d) for d in range(3)]
+# The papers stay wholly inside the desk top's gold border (x0, y0, x1, y1).
+DESK = art_layout.point(PICTURE, "Desk Top Left") + art_layout.point(PICTURE, "Desk Bottom Right")
 
-# The opened photograph fills the board's close-up (it shows x 0..960, y 127..667 of the slot).
-PHOTO_AT, PHOTO_WH = (480, 397), (504, 404)
+# The opened photograph fills the board's close-up: centred on the screen, drawn at the
+# size the close-up's scale shrinks it back to.
+PHOTO_AT = [art_layout.whole(v) for v in local(*art_layout.screen_centre(BOARD, BOARD_VIEW))]   # world units
+PHOTO_SCALE = art_layout.frame(BOARD, BOARD_VIEW)[2]
+PHOTO_WH = tuple(art_layout.whole(v / PHOTO_SCALE) for v in art_layout.sprite(BOARD, "investigation_picture.svg")[1])
+CLOSE_WH = tuple(art_layout.whole(v / PHOTO_SCALE) for v in (1920, 1080))   # the whole screen
+PHOTOGRAPH = art_layout.way(BOARD, "Investigation Photograph")
 
 
 def place(f):
@@ -37,10 +44,11 @@ def place(f):
     board = f.picture_path(BOARD_CELL)
     photo = board + "/Investigation Picture"
     close = board + "/Investigation Picture Close"
-    f.add(BOARD_CELL, obj("Investigation Photograph", at=(380, 445), z=1, click=(120, 90), comps=[comp(
+    f.add(BOARD_CELL, obj("Investigation Photograph", at=PHOTOGRAPH["at"], z=1, click=PHOTOGRAPH["size"], comps=[comp(
         "InvestigationBoardZoom", nowPosition=BOARD_VIEW, pictureZoom=close, picture=photo)]))
-    f.add(BOARD_CELL, obj("Investigation Picture", at=PHOTO_AT, image=art("fourth", "investigation_picture.svg"),
-                          wh=PHOTO_WH, order=9, active=False))
+    f.add(BOARD_CELL, {"name": "Investigation Picture", "active": False, "pos": PHOTO_AT + [0],
+                       "sprite": sprite(art("fourth", "investigation_picture.svg"), *PHOTO_WH, order=9)})
     # The close click covers the close-up, in front of everything of the slot.
-    f.add(BOARD_CELL, obj("Investigation Picture Close", at=(480, 397), z=-3, click=(960, 540), active=False,
-                          comps=[comp("InvestigationBoardZoomOut", nowPosition=BOARD_VIEW, pictures=[photo])]))
+    f.add(BOARD_CELL, {"name": "Investigation Picture Close", "active": False, "pos": PHOTO_AT + [-3],
+                       "click": {"size": size(*CLOSE_WH)},
+                       "components": [comp("InvestigationBoardZoomOut", nowPosition=BOARD_VIEW, pictures=[photo])]})

@@ -3,17 +3,20 @@ slot 1): the Cloche key raises the cloche, the Flower starts the puzzle, and
 three rows of 3, 5 and 7 flowers are sorted into the orders of the desk
 documents. The LEDs under the trough count the flowers in place; when the
 last row is solved five clear LEDs light in the elixir's colour order."""
+import art_layout
 from kit import art, comp, local, size
 from exhibits.fourth_whiteboard import picture_apart
 
 FLOOR = "fourth"
 CELL = "Slot 1"
 VIEW = "4th Floor Flower Pot"
+PICTURE = "fourth/slot1.svg"
 
-CENTRE = (560, 606)        # design px of slot 3's flower (flower_N.svg, 80 x 124)
-PX_PER_UNIT = 77 / 99      # the places stand 77 px apart, 99 units in the puzzle's own numbers
-LED_Y = 700                # the LED strip, design px
 KINDS = 7                  # 0 red, 1 orange, 2 yellow, 3 green, 4 blue, 5 violet, 6 white
+CENTRE, FLOWER_WH = art_layout.sprite(PICTURE, "flower_0.svg")   # a flower in the middle place (3)
+PLACES = [art_layout.point(PICTURE, "Flower Place %d" % n) for n in range(KINDS)]
+PX_PER_UNIT = (PLACES[1][0] - PLACES[0][0]) / 99   # the places stand 99 units apart in the puzzle's own numbers
+(_, LED_Y), LED_WH = art_layout.sprite(PICTURE, "led_off.svg")   # the LED strip under the places
 START = [[0, 1, 2], [0, 2, 1, 4, 3], [0, 1, 2, 3, 4, 5, 6]]   # flower kinds left to right; none in its place
 ANSWER = [[2, 0, 1], [4, 1, 3, 0, 2], [6, 3, 0, 5, 2, 4, 1]]  # as the desk documents draw them
 RISE = 80                  # units the new outer flowers of a row rise from the trough
@@ -32,8 +35,8 @@ def place(f):
     rows = puzzle + "/Rows"
     slots = puzzle + "/Flower Slots"
     strip = frame + "/LED Strip"
-    flower_wh = [u(80), u(124)]
-    led_wh = [u(32), u(32)]
+    flower_wh = [u(v) for v in FLOWER_WH]
+    led_wh = [u(v) for v in LED_WH]
     led_y = -u(LED_Y - CENTRE[1])
 
     def flower(name, kind, slot, order=5, active=True):
@@ -96,18 +99,22 @@ def place(f):
 
     # The cloche over it, and the start: the Flower used on the opened trough.
     start = pic + "/Flower Start"
-    f.add(CELL, {"name": "Flower Start", "active": False, "pos": local(560, 630) + [1.5], "click": {"size": size(560, 120)},
+    way = art_layout.way(PICTURE, "Flower Start")
+    f.add(CELL, {"name": "Flower Start", "active": False, "pos": local(*way["at"]) + [1.5],
+                 "click": {"size": size(*way["size"])},
                  "components": [comp("FlowerSortPuzzleStart", nowPosition=VIEW, itemString="Flower",
                                      flowerPars=[rows + "/Level %d" % (k + 1) for k in range(3)],
                                      flowers=flowers[0], flowerSlot=slots, flowerSlots=slot_paths, delayTime1=0.3,
                                      moveY=RISE, moveTime=0.6, refusalTextNumber=482)]}, saved=True)
-    opened = f.add(CELL, {"name": "Cloche Open", "active": False, "pos": local(560, 240) + [0],
-                          "sprite": {"image": art("fourth", "cloche_open.svg"), "size": size(552, 372), "order": 7}},
+    (at, wh) = art_layout.sprite(PICTURE, "cloche_open.svg")
+    opened = f.add(CELL, {"name": "Cloche Open", "active": False, "pos": local(*at) + [0],
+                          "sprite": {"image": art("fourth", "cloche_open.svg"), "size": size(*wh), "order": 7}},
                    saved=True)
     closed = pic + "/Cloche Closed"
-    f.add(CELL, picture_apart({"name": "Cloche Closed", "pos": local(560, 517) + [1],
-                 "sprite": {"image": art("fourth", "cloche_closed.svg"), "size": size(552, 314), "order": 7},
-                 "click": {"size": size(552, 314)},
+    (at, wh) = art_layout.sprite(PICTURE, "cloche_closed.svg")
+    f.add(CELL, picture_apart({"name": "Cloche Closed", "pos": local(*at) + [1],
+                 "sprite": {"image": art("fourth", "cloche_closed.svg"), "size": size(*wh), "order": 7},
+                 "click": {"size": size(*wh)},
                  "components": [comp("UseItem", nowPosition=VIEW, itemString="Cloche key", trueSoundNumber=93,
                                      trueOnObjects=[opened, start], trueOffObjects=[closed], falseTextNumber=480)]}),
           saved=True)

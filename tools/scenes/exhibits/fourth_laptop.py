@@ -11,6 +11,7 @@ blood once the fish plaque's pattern has been seen on the second floor. The
 plaque's trigger shows `BLOOD` and hides `GHOST` (and shows the rotor's give-up,
 fourth_rotor.GIVE_UP); the picture a click shows is never saved, only the
 ghost and the blood are. See docs/museum/cctv.md."""
+import art_layout
 from exhibits import fourth_bookcase
 from kit import art, comp, local, obj, size
 
@@ -31,8 +32,19 @@ ROTOR_LOCKED = ROOT + "/Pattern Rotor/Picture/Rotor Locked"   # fourth_rotor pla
 FISH_HINT = "Second Floor/Slot 1/Picture/Fish Rotor Hint"
 FISH_HINT_PLACED = True
 
-SCREEN = dict(at=(860, 500), wh=(960, 680))
-WHEEL_X, WHEEL_Y, WHEEL_STEP = 620, 505, 160
+PICTURE = "cctv/laptop.svg"
+ROOM_PICTURE = "cctv/cctv_room.svg"
+SCREEN = dict(zip(("at", "wh"), art_layout.sprite(PICTURE, "laptop_no_power.svg")))   # the screens cover it all
+WHEELS = [art_layout.way(PICTURE, "Wheel %d" % i) for i in range(len(ANSWER))]
+DIGIT_WH = art_layout.sprite(PICTURE, "laptop_digit_0.svg")[1]
+UNLOCK = art_layout.way(PICTURE, "Unlock Key")
+MONITOR = art_layout.way(ROOM_PICTURE, "CCTV Monitor")
+
+
+def screen(name, file, **kw):
+    """One of the laptop's full screens, where the art drew it."""
+    at, wh = art_layout.sprite(PICTURE, file)
+    return obj(name, at=at, image=art("cctv", file), wh=wh, **kw)
 
 
 def clip(name):
@@ -50,13 +62,13 @@ def place(f):
 
     cx, cy = SCREEN["at"]
     wheels = []
-    for i in range(4):
-        x, y = local(WHEEL_X + WHEEL_STEP * i, WHEEL_Y)
+    for i, way in enumerate(WHEELS):
+        x, y = local(*way["at"])
         ex, ey = local(cx, cy)
         w = entry + "/Wheel %d" % i
-        digits = [obj("Digit %d" % d, image=art("cctv", "laptop_digit_%d.svg" % d), wh=(80, 120), active=d == 0)
+        digits = [obj("Digit %d" % d, image=art("cctv", "laptop_digit_%d.svg" % d), wh=DIGIT_WH, active=d == 0)
                   for d in range(10)]
-        wheels.append({"name": "Wheel %d" % i, "pos": [x - ex, y - ey, 0], "click": {"size": size(120, 170)},
+        wheels.append({"name": "Wheel %d" % i, "pos": [x - ex, y - ey, 0], "click": {"size": size(*way["size"])},
                        "components": [comp("LaptopPassword", manager=manager, slotIndex=i,
                                            numbers=[w + "/Digit %d" % d for d in range(10)],
                                            sfx=clip("laptop_digit"))],
@@ -65,21 +77,18 @@ def place(f):
     # The unlock key and the wrong screen's click area stay shown: only their click areas
     # are switched, so that their timed steps are never cut short by a screen they hide.
     # The wrong screen's click lies behind the wheels, which are hidden while it shows.
-    f.add(CELL, obj("Unlock Key", at=(860, 685), click=(240, 70), comps=[comp(
+    f.add(CELL, obj("Unlock Key", at=UNLOCK["at"], click=UNLOCK["size"], comps=[comp(
         "LaptopUnlockButton", manager=manager, nowPosition=VIEW, enterPassword=entry,
         wrongPasswords=[wrong_click, wrong], welcome=pic + "/Laptop Welcome", sfx=clip("laptop_enter"),
         ifOnClear=f.picture_path(fourth_bookcase.CELL) + "/Bookcase Solved")]))
-    f.add(CELL, obj("Wrong Password", at=SCREEN["at"], image=art("cctv", "laptop_wrong.svg"), wh=SCREEN["wh"],
-                    order=6, active=False), saved=True)
+    f.add(CELL, screen("Wrong Password", "laptop_wrong.svg", order=6, active=False), saved=True)
     f.add(CELL, dict(obj("Wrong Password Click", at=SCREEN["at"], z=0.5, comps=[comp(
         "WrongPassword", nowPosition=VIEW, wrongPassword=wrong, enterPasswords=[unlock, entry],
         sfx=clip("laptop_dismiss"))]), click={"size": size(*SCREEN["wh"]), "enabled": False}))
     # The desktop releases the lock panel beside the maintenance door.
-    f.add(CELL, obj("Laptop Welcome", at=SCREEN["at"], image=art("cctv", "laptop_welcome.svg"), wh=SCREEN["wh"],
-                    order=6, active=False, comps=[comp("OnEnableObjectOnOff", offObjects=[ROTOR_LOCKED])]), saved=True)
+    f.add(CELL, screen("Laptop Welcome", "laptop_welcome.svg", order=6, active=False, comps=[comp("OnEnableObjectOnOff", offObjects=[ROTOR_LOCKED])]), saved=True)
     # Dead until the bookcase uncovers the socket: the black screen takes every click.
-    no_power = f.add(CELL, obj("Laptop No Power", at=SCREEN["at"], image=art("cctv", "laptop_no_power.svg"),
-                               wh=SCREEN["wh"], order=7, click=True, z=-2,
+    no_power = f.add(CELL, screen("Laptop No Power", "laptop_no_power.svg", order=7, click=True, z=-2,
                                comps=[comp("OnClickTextPrint", nowPosition=VIEW, textNumber=NO_POWER_MESSAGE,
                                            textTime=3)]), saved=True)
     solved = f.find_child(fourth_bookcase.CELL, "Bookcase Solved")
@@ -91,7 +100,9 @@ def place(f):
     pictures = ["Corridor", "Bookcase", "Elevator", "Fourth Camera"]
 
     def picture(name, file, active):
-        o = {"name": name, "sprite": {"image": art("cctv", file), "size": size(320, 240), "order": 5}}
+        at, wh = art_layout.sprite(ROOM_PICTURE, file)
+        assert at == tuple(MONITOR["at"]), "%s is not drawn on the monitor" % file
+        o = {"name": name, "sprite": {"image": art("cctv", file), "size": size(*wh), "order": 5}}
         if not active:
             o["active"] = False
         return o
@@ -99,7 +110,7 @@ def place(f):
         picture("Ghost", "cctv_pic_ghost.svg", True),
         dict(picture("Blood", "cctv_pic_blood.svg", False),
              components=[comp("CCTVBlood", **({"hint": FISH_HINT} if FISH_HINT_PLACED else {}))])]}
-    f.add(ROOM, obj("CCTV Monitor", at=(1070, 478), click=(320, 240), comps=[comp(
+    f.add(ROOM, obj("CCTV Monitor", at=MONITOR["at"], click=MONITOR["size"], comps=[comp(
         "CCTVScene", nowPosition=ROOM, scenes=[mon + "/" + p for p in pictures], sfx=clip("cctv_switch"))],
         children=[picture("Corridor", "cctv_pic_corridor.svg", True), picture("Bookcase", "cctv_pic_bookcase.svg", False),
                   picture("Elevator", "cctv_pic_elevator.svg", False), fourth]))

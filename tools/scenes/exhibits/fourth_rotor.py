@@ -7,8 +7,9 @@ door now leads to the fourth floor. The lock answers only once the laptop is
 unlocked: until the desktop hides it, a cover over the panel says it is locked. The give-up button is
 hidden until the fish plaque's trigger on the second floor shows `GIVE_UP`.
 See docs/museum/cctv.md."""
+import art_layout
 from exhibits import fourth_laptop
-from kit import art, comp, local, obj, size
+from kit import art, comp, local, obj, rel, size
 
 FLOOR = "fourth"
 CELL = "Pattern Rotor"
@@ -16,8 +17,14 @@ VIEW = "Pattern Rotor"
 DOOR_CELL = "Maintenance Room Door"
 ROOM = "CCTV Room"
 GOAL = [5, 1, 3, 4, 1, 4]
-DIALS = [(640 + (i % 3) * 220, 360 + (i // 3) * 240) for i in range(6)]
-BUTTONS = [(580 + b * 170, 860) for b in range(4)]
+PICTURE = "cctv/pattern_rotor.svg"
+DOOR_PICTURE = "cctv/maintenance_door.svg"
+ROOM_PICTURE = "cctv/cctv_room.svg"
+SPOKES = [art_layout.sprite(PICTURE, "rotor_spoke_%d.svg" % i) for i in range(len(GOAL))]   # (centre, size)
+BUTTONS = [art_layout.sprite(PICTURE, "rotor_button_%d.svg" % (b + 1)) for b in range(4)]
+BUTTON_CLICKS = [art_layout.way(PICTURE, "Button %d" % (b + 1))["size"] for b in range(4)]
+PANEL = art_layout.sprite(PICTURE, "rotor_open.svg")    # the lock panel: the opened lock covers it
+PRESSED = art_layout.sprite(PICTURE, "rotor_button_shadow.svg")   # drawn over button 1
 GIVE_UP = "Fourth Floor/Pattern Rotor/Picture/Rotor Give Up"
 PANEL_LOCKED_MESSAGE = 441
 DOOR_SOUND = 38   # the maintenance door slides up
@@ -27,41 +34,50 @@ def place(f):
     pic = f.picture_path(CELL)
     manager = pic + "/Rotor Manager"
     lock = pic + "/Rotor Lock"
-    lx, ly = local(840, 550)
+    panel_at, panel_wh = PANEL
+    lx, ly = local(*panel_at)
+    press = rel(PRESSED[0][0] - BUTTONS[0][0][0], PRESSED[0][1] - BUTTONS[0][0][1])
     buttons = []
-    for b, at in enumerate(BUTTONS):
+    for b, (at, wh) in enumerate(BUTTONS):
         # The brass button stays drawn on the opened lock; its click lives in the lock.
         f.add(CELL, obj("Button %d Brass" % (b + 1), at=at, image=art("cctv", "rotor_button_%d.svg" % (b + 1)),
-                        wh=(100, 100), order=5))
+                        wh=wh, order=5))
         x, y = local(*at)
-        buttons.append({"name": "Button %d" % (b + 1), "pos": [x - lx, y - ly, 0], "click": {"size": [200, 200]},
+        buttons.append({"name": "Button %d" % (b + 1), "pos": [x - lx, y - ly, 0],
+                        "click": {"size": size(*BUTTON_CLICKS[b])},
                         "components": [comp("PatternRotorButton", nowPosition=VIEW, manager=manager, buttonId=b + 1,
                                             shadow=lock + "/Button %d/Pressed" % (b + 1))],
-                        "children": [obj("Pressed", image=art("cctv", "rotor_button_shadow.svg"), wh=(88, 88),
-                                         order=6, active=False, pos=[0, -4, 0])]})
-    f.add(CELL, obj("Rotor Lock", at=(840, 550), children=buttons), saved=True)
-    opened = f.add(CELL, obj("Rotor Open", at=(840, 550), image=art("cctv", "rotor_open.svg"), wh=(880, 820),
+                        "children": [obj("Pressed", image=art("cctv", "rotor_button_shadow.svg"), wh=PRESSED[1],
+                                         order=6, active=False, pos=press)]})
+    f.add(CELL, obj("Rotor Lock", at=panel_at, children=buttons), saved=True)
+    opened = f.add(CELL, obj("Rotor Open", at=panel_at, image=art("cctv", "rotor_open.svg"), wh=panel_wh,
                              order=5, active=False), saved=True)
     # The spokes turn over the lock and the opened lock alike: the opening waits for them.
-    spokes = [f.add(CELL, obj("Spoke %d" % i, at=at, image=art("cctv", "rotor_spoke_%d.svg" % i), wh=(160, 160),
-                              order=7)) for i, at in enumerate(DIALS)]
-    give_up = f.add(CELL, obj("Rotor Give Up", at=(1200, 220), image=art("cctv", "rotor_giveup.svg"), wh=(80, 80),
+    spokes = [f.add(CELL, obj("Spoke %d" % i, at=at, image=art("cctv", "rotor_spoke_%d.svg" % i), wh=wh,
+                              order=7)) for i, (at, wh) in enumerate(SPOKES)]
+    at, wh = art_layout.sprite(PICTURE, "rotor_giveup.svg")
+    armed_at, armed_wh = art_layout.sprite(PICTURE, "rotor_giveup_armed.svg")
+    assert armed_at == at, "the armed give-up is not drawn over the give-up"
+    give_up = f.add(CELL, obj("Rotor Give Up", at=at, image=art("cctv", "rotor_giveup.svg"), wh=wh,
                               order=6, click=True, active=False,
                               comps=[comp("PatternRotorGiveUp", manager=manager, shadow=GIVE_UP + "/Armed")],
-                              children=[obj("Armed", image=art("cctv", "rotor_giveup_armed.svg"), wh=(80, 80),
+                              children=[obj("Armed", image=art("cctv", "rotor_giveup_armed.svg"), wh=armed_wh,
                                             order=7, active=False)]), saved=True)
     assert give_up == GIVE_UP
 
     # The door: the sliding door in its close-up, and its closed and open forms in the room.
     # It slides up into the wall: its frame clips it.
-    frame = f.add(DOOR_CELL, obj("Door Frame", at=(760, 500), clip=size(760, 680), children=[
-        obj("Sliding Door", image=art("cctv", "maintenance_door_slide.svg"), wh=(760, 680), order=4, pos=[0, 0, 0])]))
+    at, wh = art_layout.sprite(DOOR_PICTURE, "maintenance_door_slide.svg")
+    frame = f.add(DOOR_CELL, obj("Door Frame", at=at, clip=size(*wh), children=[
+        obj("Sliding Door", image=art("cctv", "maintenance_door_slide.svg"), wh=wh, order=4, pos=[0, 0, 0])]))
     slide = frame + "/Sliding Door"
     f.saved.append(slide)
     room = f.picture_path(ROOM)
-    closed = f.add(ROOM, obj("Door Closed", at=(1630, 535), image=art("cctv", "cctv_door_closed.svg"), wh=(144, 574),
+    at, wh = art_layout.sprite(ROOM_PICTURE, "cctv_door_closed.svg")
+    closed = f.add(ROOM, obj("Door Closed", at=at, image=art("cctv", "cctv_door_closed.svg"), wh=wh,
                              order=4), saved=True)
-    door_open = f.add(ROOM, obj("Door Open", at=(1630, 535), image=art("cctv", "cctv_door_open.svg"), wh=(144, 574),
+    at, wh = art_layout.sprite(ROOM_PICTURE, "cctv_door_open.svg")
+    door_open = f.add(ROOM, obj("Door Open", at=at, image=art("cctv", "cctv_door_open.svg"), wh=wh,
                                 order=4, active=False,
                                 comps=[comp("OnEnableObjectOnOff", onObjects=[room + "/Maintenance Door Open"])]),
                       saved=True)
@@ -70,6 +86,6 @@ def place(f):
         doors=[slide, closed, door_open], doorMoveTime=1.5, doorSfxNumber=DOOR_SOUND,
         ifOnClear=fourth_laptop.WELCOME, giveUpButton=give_up)]))
     # Until the laptop releases it the whole panel, give-up included, only says it is locked.
-    locked = f.add(CELL, obj("Rotor Locked", at=(840, 550), z=-1, click=(880, 820), comps=[comp(
+    locked = f.add(CELL, obj("Rotor Locked", at=panel_at, z=-1, click=panel_wh, comps=[comp(
         "OnClickTextPrint", nowPosition=VIEW, textNumber=PANEL_LOCKED_MESSAGE, textTime=3)]), saved=True)
     assert locked == fourth_laptop.ROTOR_LOCKED

@@ -79,7 +79,7 @@ def room_view():
     F.hot("the framed drawing", 765, 265, 250, 190, '"Pattern Rotor Hint" (CameraMove 3, 0)')
     F.hot("maintenance door, closed", 1630, 525, 180, 590, '"Maintenance Room Door" (CameraMove 4, 0)')
     F.hot("maintenance door, open (`doors[2]`)", 1630, 525, 180, 590, "4th floor slot 0 (CameraMove 0, 1); shown by `doors[2]`")
-    F.hot("the big monitor (`CCTVScene`: each click shows the next picture)", 1070, 478, 320, 240, "—")
+    F.hot("the big monitor (`CCTVScene`: each click shows the next picture)", 1070, 478, 320, 240, "—", name="CCTV Monitor")
 
     def pic(s, k):
         x, y, w, h = 910, 358, 320, 240
@@ -151,7 +151,7 @@ def bookcase():
         def b(s, ci=ci, i=i):
             books_row(s, [ci], 540 + i * 96, 760)
         F.sprite("book_%d" % i, b, (538 + i * 96, 440, 88, 322), "book in place %d at the start: colour %d (%s)" % (i, ci, BOOK_COLOURS[ci]))
-        F.hot("book place %d (`BookcasePuzzle`)" % i, 582 + i * 96, 620, 88, 300, "—")
+        F.hot("book place %d (`BookcasePuzzle`)" % i, 582 + i * 96, 601, 88, 300, "—", name="Book %d" % i)
 
     def solved(s):
         s.rect(340, 200, 1080, 560, "#120c08")
@@ -184,11 +184,11 @@ def laptop():
     vignette(s, 0.5)
     F.save_bg(s)
     for i in range(4):
-        F.hot("digit wheel %d (`LaptopPassword`)" % i, 620 + i * 160, 505, 120, 170, "—")
-    F.hot("unlock key (`LaptopUnlockButton`)", 860, 685, 240, 70, "—")
+        F.hot("digit wheel %d (`LaptopPassword`)" % i, 620 + i * 160, 505, 120, 170, "—", name="Wheel %d" % i)
+    F.hot("unlock key (`LaptopUnlockButton`)", 860, 685, 240, 70, "—", name="Unlock Key")
     for d in range(10):
         F.sprite("laptop_digit_%d" % d, lambda s, d=d: digit(s, str(d), 590, 455, 100, "#cfe4ff", 8, w=60, font="hall"), (580, 445, 80, 120),
-                 "digit %d of a wheel; one copy per wheel at x 620 + 160·i, y 505" % d, shown=(d == 0))
+                 "digit %d of a wheel; one copy on each wheel's click area (`Wheel 0..3`)" % d, shown=(d == 0))
 
     def wrong(s):
         s.rect(380, 160, 960, 680, "#3a0a10")
@@ -298,13 +298,13 @@ def rotor():
             s.line(cx, cy, cx, cy - 70, "#0a0a0a", 20, cap="round")
             s.line(cx, cy, cx, cy - 70, "#ffe27a", 12, cap="round")
             s.circle(cx, cy, 20, GOLD[1], "#2a1c08", 3)
-        F.sprite("rotor_spoke_%d" % i, sp, (cx - 80, cy - 80, 160, 160), "`spokes[%d]`: pointer at position 0 (up); rotates about the box centre (%d, %d)" % (i, cx, cy))
+        F.sprite("rotor_spoke_%d" % i, sp, (cx - 80, cy - 80, 160, 160), "`spokes[%d]`: pointer at position 0 (up); rotates about its centre, the dial's" % i)
     for b in range(4):
         def btn(s, b=b, pressed=False):
             s.circle(580 + b * 170, 860, 44, s.lg([(0, GOLD[0]), (1, GOLD[2])], "0%", "0%", "100%", "100%"), "#2a1c08", 3)
             s.circle(580 + b * 170, 860, 30, None, "#fff0c0", 2, op=0.5)
         F.sprite("rotor_button_%d" % (b + 1), btn, (530 + b * 170, 810, 100, 100), "button %d (`PatternRotorButton`, buttonId %d)" % (b + 1, b + 1))
-        F.hot("button %d" % (b + 1), 580 + b * 170, 860, 100, 100, "—")
+        F.hot("button %d" % (b + 1), 580 + b * 170, 860, 100, 100, "—", name="Button %d" % (b + 1))
     F.sprite("rotor_button_shadow", lambda s: s.circle(580, 862, 44, "#000000", op=0.45), (536, 818, 88, 88), "`shadow`: the pressed look, one copy over a pressed button", shown=False)
 
     def give(s, armed=False):
@@ -327,7 +327,7 @@ def main():
     room_view(); bookcase(); laptop(); rotor_hint(); door_view(); rotor()
     F.write_doc(os.path.join(DOCS, "cctv.md"),
                 "## Answers drawn here\n\n- Bookcase order: rainbow, red to violet.\n- Pattern rotor goal: %s (also on second/fish_rotor_hint.svg).\n"
-                "- Laptop password: the tear marks of the plush doll (third.md), 2719.\n\nWritten by `assets/art/museum/cctv/draw_cctv.py` from the same data as `cctv/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % ROTOR_GOAL)
+                "- Laptop password: the tear marks of the plush doll (third.md), 2719.\n\nWritten by `assets/art/museum/cctv/draw_cctv.py` from the same data as `cctv/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % ROTOR_GOAL, numbers=False)
     return F.preview()
 
 

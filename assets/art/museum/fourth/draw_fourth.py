@@ -16,13 +16,17 @@ F = Floor("fourth", "Fourth floor",
           "The fourth floor (camera row 4, y 8640): the curator's laboratory. Deep blue-green walls, brass and glass, "
           "warm lamps on the work places; the ending cells lie on the same row.")
 
-DROP = ["#aa00ff", "#ffaaff", "#7b7b7b", "#ffaa00", "#00aa00", "#ffff00", "#0000ff", "#ff0000"]   # ingredient 0..7
-RECIPE = [6, 5, 7, 1, 4]
+DROP, RECIPE = draw_lab.DROP, draw_lab.RECIPE   # the ingredients' drop colours, the elixir's order
 FLOWERS = ["#e03a4a", "#f0a030", "#f0e040", "#3ab05a", "#3a8ae0", "#9a4ad8", "#f0f0f0"]   # seven kinds
 ORDERS = [[2, 0, 1], [4, 1, 3, 0, 2], [6, 3, 0, 5, 2, 4, 1]]   # answer orders of the three levels, flower kinds left to right
 MAGNETS = [(540 + i * 90, 300) for i in range(7)]
 MAGNET_ANSWER = [(560, 420), (700, 560), (840, 380), (980, 600), (1100, 440), (720, 680), (1000, 300)]
 MAGNET_COL = ["#e03a4a", "#f0a030", "#f0e040", "#3ab05a", "#3a8ae0", "#9a4ad8", "#f0f0f0"]
+FLOWER_X, FLOWER_STEP, FLOWER_BASE = 560, 77, 664   # the middle of the seven flower places, their step, the trough's top
+TROUGH = (280, 610, 560, 70)                        # the brass trough of the flower places: x, y, w, h
+FLASK = (1320, 600)                                 # the round-bellied flask: where the drops fall
+SCREEN_HANDLE = (1010, 740)                         # the pull handle under the pulled-down screen
+DESK_INSIDE = (180, 120, 1380, 840)                 # the desk top inside its gold border: x, y, w, h
 
 
 def lab_room(s):
@@ -83,7 +87,7 @@ def slot1():
     lab_room(s)
     spot(s, 560, 62, 760, 420, op=0.15)
     table(s, 260, 680, 600, 140, wood=("#4a5560", "#2a3038"))
-    s.rect(280, 610, 560, 70, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2, rx=6)
+    s.rect(*TROUGH, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2, rx=6)
     s.rect(300, 620, 520, 24, "#3a2818")
     for i in range(7):
         s.circle(330 + i * 77, 664, 7, "#1a1a1a", "#0a0a0a", 1)
@@ -94,14 +98,20 @@ def slot1():
     s.rect(1080, 220, 480, 260, "#140e0a")
     s.rect(1080, 340, 480, 10, "#5a3d28")
     table(s, 1040, 680, 560, 140)
-    s.circle(1320, 600, 70, s.lg([(0, "#dff0ff", 0.35), (1, "#9fc0e8", 0.2)], "0%", "0%", "100%", "100%"), "#cfe4ff", 3)
+    s.circle(FLASK[0], FLASK[1], 70, s.lg([(0, "#dff0ff", 0.35), (1, "#9fc0e8", 0.2)], "0%", "0%", "100%", "100%"), "#cfe4ff", 3)
     s.rect(1298, 490, 44, 70, "#cfe4ff", "#cfe4ff", 2, op=0.3)
     s.ellipse(1320, 646, 50, 12, "#9fc0e8", op=0.25)
     vignette(s)
     F.save_bg(s)
     F.zoom("4th Floor Flower Pot", 560, 600, 620, 220, "the flower trough (F4[5])")
+    F.hot("the opened trough, inside the flower zoom: the Flower starts the puzzle (`FlowerSortPuzzleStart`)",
+          TROUGH[0] + TROUGH[2] / 2, 630, TROUGH[2], 120, "—", name="Flower Start")
     F.zoom("Elixir Compounding Station", 1320, 470, 560, 480, "the cabinet and the flask (F4[9])")
-    F.note("Flower places: seven slots 77 px apart centred on x 560 (x 329..791), flowers stand on y 664. In the game's own numbers the slots are 99 local units apart; scale the flowers' parent by 77/99 ≈ 0.78 px per unit.")
+    for i in range(7):
+        F.point("Flower Place %d" % i, FLOWER_X + (i - 3) * FLOWER_STEP, FLOWER_BASE)
+    F.point("Flask", *FLASK)
+    F.note("Flower places: seven slots %d px apart centred on x %d (x %d..%d), flowers stand on y %d. In the game's own numbers the slots are 99 local units apart; scale the flowers' parent by %d/99 ≈ 0.78 px per unit."
+           % (FLOWER_STEP, FLOWER_X, FLOWER_X - 3 * FLOWER_STEP, FLOWER_X + 3 * FLOWER_STEP, FLOWER_BASE, FLOWER_STEP))
 
     def cloche(s, opened):
         if not opened:
@@ -118,13 +128,13 @@ def slot1():
     F.sprite("cloche_closed", lambda s: cloche(s, False), (284, 360, 552, 314), "the glass cloche, locked (a `LockDoorHandle`-style use of Cloche key)")
     F.sprite("cloche_open", lambda s: cloche(s, True), (284, 54, 552, 372), "the cloche raised on its chain", shown=False)
     for k in range(7):
-        F.sprite("flower_%d" % k, lambda s, k=k: flower(s, 560, 664, k), (520, 544, 80, 124),
+        F.sprite("flower_%d" % k, lambda s, k=k: flower(s, FLOWER_X, FLOWER_BASE, k), (FLOWER_X - 40, FLOWER_BASE - 120, 80, 124),
                  "flower kind %d (%s); one object per level and place, centred on its slot" % (k, ["red", "orange", "yellow", "green", "blue", "violet", "white"][k]), shown=False)
 
     def led(s, col, on=True):
         s.circle(560, 700, 16, s.rg([(0, col, 0.7 if on else 0.0), (1, col, 0)], 560, 700, 16, user=True))
         s.circle(560, 700, 6, col if on else "#2a2a2a", "#0a0a0a", 1)
-    F.sprite("led_on", lambda s: led(s, "#7affa0"), (544, 684, 32, 32), "a lit progress LED (`ledLights1..3`); place copies along y 700 under the slots", shown=False)
+    F.sprite("led_on", lambda s: led(s, "#7affa0"), (544, 684, 32, 32), "a lit progress LED (`ledLights1..3`); one copy over a socket of the strip, under its place", shown=False)
     for i, ing in enumerate(RECIPE):
         F.sprite("led_clear_%d" % i, lambda s, ing=ing: led(s, DROP[ing]), (544, 684, 32, 32),
                  "clear LED %d (`clearLedLights[%d]`), colour of ingredient %d — the recipe order" % (i, i, ing), shown=False)
@@ -192,7 +202,8 @@ def slot2():
     F.save_bg(s)
     F.zoom("Investigation Board", 300, 410, 380, 440, "the cork board (F4[6])")
     F.zoom("Whiteboard", 980, 450, 940, 620, "the whiteboard and its screen (F4[7])", scale=1.8)
-    F.hot("the photograph to open, inside the board zoom (`InvestigationBoardZoom`)", 380, 445, 120, 90, "overlay investigation_picture")
+    F.hot("the photograph to open, inside the board zoom (`InvestigationBoardZoom`)", 380, 445, 120, 90, "overlay investigation_picture",
+          name="Investigation Photograph")
     for i, (x, y) in enumerate(MAGNETS):
         F.sprite("magnet_%d" % i, lambda s, x=x, y=y, i=i: (s.circle(x, y + 3, 26, "#000000", op=0.3), s.circle(x, y, 24, s.lg([(0, "#ffffff"), (1, MAGNET_COL[i])], "0%", "0%", "100%", "100%"), "#1a1a1a", 2)),
                  (x - 28, y - 28, 56, 60), "magnet %d at its start place" % i)
@@ -211,7 +222,7 @@ def slot2():
         if down:
             s.rect(580, 200, 860, 520, "#e8e4dc", "#8a8a84", 2)
             s.rect(580, 700, 860, 20, "#5a6466")
-            s.rect(995, 720, 30, 40, "#5a6466", rx=6)
+            s.rect(SCREEN_HANDLE[0] - 15, SCREEN_HANDLE[1] - 20, 30, 40, "#5a6466", rx=6)
         else:
             s.rect(995, 200, 30, 36, "#5a6466", rx=6)
     F.sprite("screen_up", lambda s: screen(s, False), (990, 198, 40, 42), "the screen's pull handle while rolled up (`RollDownScreenDown` click area)")
@@ -238,6 +249,9 @@ def slot2():
                 s.path("M%d 590 l40 0 l-10 -8 M%d 590 l-10 8" % (x + 80, x + 120), None, "#3a3a3a", 3)
                 s.path("M%d 560 q-16 30 0 60 l36 0 q16 -30 0 -60 z" % (x + 140), "#cfe4ff", "#3a3a3a", 2)
         F.sprite("elixir_hint_%d" % h, eh, (796 + h * 240, 516, 188, 138), "`elixirHints[%d]`: %s" % (h, "a card of coloured dots (opens a close-up)" if h == 0 else "a card: as the flowers light, pour into the flask"), shown=False)
+    F.point("Screen Handle", *SCREEN_HANDLE)
+    for i, (x, y) in enumerate(MAGNET_ANSWER):
+        F.point("Magnet Answer %d" % i, x, y)
     F.note("Magnet answer places (design px, magnet 0..6): %s — faint circles on the board and the same on the investigation photograph." % MAGNET_ANSWER)
 
 
@@ -279,7 +293,7 @@ def slot3():
         s.path("M770 370 Q810 360 850 370 L860 560 L836 700 L784 700 L760 560 Z", "#a8c0cc", op=0.9)
         s.path("M770 380 L740 520 M850 380 L880 520", None, "#a8c0cc", 14, op=0.9)
     F.sprite("capsule_human", human, (730, 290, 160, 416), "`CapsuleHuman`: the figure floating in the capsule (moves up and down)", shown=False)
-    F.hot("the capsule (after the elixir)", 810, 500, 340, 620, "the ending sequence")
+    F.hot("the capsule (after the elixir)", 810, 515, 340, 620, "the ending sequence", name="Capsule")
 
 
 def documents():
@@ -289,7 +303,7 @@ def documents():
     s = Svg(tag="b4d")
     s.rect(0, 0, 1920, 1080, s.lg([(0, "#3a281a"), (1, "#1a1008")]))
     s.rect(160, 100, 1420, 880, s.lg([(0, "#1a4a3a"), (1, "#0e2a20")], "0%", "0%", "100%", "100%"), "#0a1a12", 4, rx=8)
-    s.rect(180, 120, 1380, 840, None, GOLD[1], 2, rx=6, op=0.6)
+    s.rect(*DESK_INSIDE, None, GOLD[1], 2, rx=6, op=0.6)
     s.circle(1420, 220, 50, "#1a1a24", GOLD[1], 3)
     s.line(1380, 300, 1480, 180, "#2a2a2a", 6, cap="round")
     wall_glow(s, 860, 520, 760, op=0.14)
@@ -306,7 +320,10 @@ def documents():
                 flower(s, x + (i + 0.5) * w / n, y + h - 40, kind, 1.4 if n < 7 else 1.0)
         F.sprite("document_%d" % d, doc, (x, y, w + 10, h + 12), "document %d (`DocumentDrag`): the order of level %d, %d flowers" % (d, d + 1, len(ORDERS[d])))
     F.note("Flower orders drawn (kinds 0..6 = red, orange, yellow, green, blue, violet, white): level 1 %s, level 2 %s, level 3 %s. They are the flower puzzle's answer arrays." % tuple(ORDERS))
-    F.note("Drag limits for the documents: keep them inside x 180..1560, y 120..960.")
+    x, y, w, h = DESK_INSIDE
+    F.point("Desk Top Left", x, y)
+    F.point("Desk Bottom Right", x + w, y + h)
+    F.note("Drag limits for the documents: keep them inside x %d..%d, y %d..%d." % (x, x + w, y, y + h))
 
 
 def ending():
@@ -363,7 +380,7 @@ def main():
                 "## Answers drawn here\n\n- Flower orders: the three documents (see Desk Documents).\n"
                 "- Recipe: the clear LEDs and elixir_hint_0 show ingredients %s in order (blue, yellow, red, pink, green).\n"
                 "- Magnets: the answer places on the investigation photograph.\n\n"
-                "Written by `assets/art/museum/fourth/draw_fourth.py` from the same data as `fourth/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % RECIPE)
+                "Written by `assets/art/museum/fourth/draw_fourth.py` from the same data as `fourth/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % RECIPE, numbers=False)
     return F.preview()
 
 

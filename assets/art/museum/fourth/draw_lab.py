@@ -2,8 +2,8 @@
 sockets, the elixir card's close-up, the dark forms of the museum (the door
 slammed shut, the shades over the floor) and the ending's eyelids.
 Called by draw_fourth.py; each picture is listed under the view it belongs to."""
-DROP = ["#aa00ff", "#ffaaff", "#7b7b7b", "#ffaa00", "#00aa00", "#ffff00", "#0000ff", "#ff0000"]
-RECIPE = [6, 5, 7, 1, 4]
+DROP = ["#aa00ff", "#ffaaff", "#7b7b7b", "#ffaa00", "#00aa00", "#ffff00", "#0000ff", "#ff0000"]   # ingredient 0..7
+RECIPE = [6, 5, 7, 1, 4]   # the elixir's ingredients in order: the clear LEDs and the cards show it
 
 
 def _under(F, file):

@@ -15,6 +15,7 @@ F = Floor("screens", "Language and title screens",
 
 LANG_COLS = [520, 960, 1400]
 LANG_ROWS = [300, 410, 520, 630, 740]
+TITLE_TEXT = (960, 450)   # where the game writes the title, between the crest and the plates
 
 
 def night_facade(s, dim=1.0):
@@ -83,7 +84,8 @@ def language():
     n = 0
     for r, y in enumerate(LANG_ROWS):
         for c, x in enumerate(LANG_COLS):
-            F.hot("language %d plate (`ChangeLanguage` %d; `DoubleClickToSelectInitialLanguage`)" % (n, n), x, y, 380, 80, "—")
+            F.hot("language %d plate (`ChangeLanguage` %d; `DoubleClickToSelectInitialLanguage`)" % (n, n), x, y, 380, 80, "—",
+                  name="Language %d" % n)
             n += 1
     F.sprite("lang_button", lambda s: plate(s, 960, 520, 380, 80), (766, 476, 392, 92), "the plain plate of one language; place one copy at each centre listed above (language n at column n mod 3, row n div 3)")
     F.sprite("lang_button_selected", lambda s: plate(s, 960, 520, 380, 80, True), (766, 476, 392, 92), "the plate of the chosen language (lighter), optional", shown=False)
@@ -92,9 +94,9 @@ def language():
         s.circle(360, 300, 26, GOLD[1], "#3a2a10", 2)
         s.path("M346 300 l10 10 l20 -22", None, "#10182a", 6)
     F.copies("lang_button", [(x, y) for y in LANG_ROWS for x in LANG_COLS if (x, y) != (960, 520)])
-    F.sprite("lang_check", check, (330, 270, 60, 60), "check mark shown left of the chosen plate: centre at (plate x − 160, plate y); drawn at language 0")
+    F.sprite("lang_check", check, (330, 270, 60, 60), "check mark shown left of the chosen plate, as drawn beside language 0's")
     F.sprite("lang_confirm", lambda s: plate(s, 960, 870, 360, 84, True), (776, 824, 372, 96), "the confirm plate (`StartLanguageExit`)")
-    F.hot("confirm plate (`StartLanguageExit`)", 960, 870, 360, 84, "title screen (CameraMove 1, 0)")
+    F.hot("confirm plate (`StartLanguageExit`)", 960, 870, 360, 84, "title screen (CameraMove 1, 0)", name="Confirm")
     F.note("Language order: 0 English, 1 Korean, 2 Japanese, 3 Simplified Chinese, 4 Traditional Chinese, 5 Spanish, 6 French, 7 German, 8 Italian, 9 Brazilian Portuguese, 10 Russian, 11 Polish, 12 Turkish, 13 Vietnamese, 14 Thai — filled left to right, top to bottom. Plate text area about 300 × 50 px.")
 
 
@@ -108,12 +110,13 @@ def title():
     emblem(s, 960, 250, 130)
     vignette(s, 0.5)
     F.save_bg(s)
-    F.note("Title text: the game writes \"Nocturne\" centred at (960, 450), cap height about 90 px, between the crest and the plates.")
+    F.point("Title Text", *TITLE_TEXT)
+    F.note("Title text: the game writes \"Nocturne\" centred at (%d, %d), cap height about 90 px, between the crest and the plates." % TITLE_TEXT)
     F.sprite("button_play", lambda s: plate(s, 960, 620, 420, 96), (744, 566, 432, 108), "Play plate (`GamePlay`); label written by the game")
     F.sprite("button_quit", lambda s: plate(s, 960, 750, 420, 96), (744, 696, 432, 108), "Quit plate (`GameQuit`); label written by the game")
-    F.hot("Play", 960, 620, 420, 96, "continue, or the new game")
-    F.hot("Quit", 960, 750, 420, 96, "quits")
-    F.hot("options icon (assets/art/ui/icon_options.svg)", 80, 70, 110, 110, "options panel")
+    F.hot("Play", 960, 620, 420, 96, "continue, or the new game", name="Play")
+    F.hot("Quit", 960, 750, 420, 96, "quits", name="Quit")
+    F.hot("options icon (assets/art/ui/icon_options.svg)", 80, 70, 110, 110, "options panel", name="Options")
 
     def fade(s):
         s.rect(0, 0, 1920, 1080, "#000000")
@@ -123,7 +126,7 @@ def title():
 def main():
     language(); title()
     F.write_doc(os.path.join(DOCS, "screens.md"),
-                "Written by `assets/art/museum/screens/draw_screens.py` from the same data as `screens/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n")
+                "Written by `assets/art/museum/screens/draw_screens.py` from the same data as `screens/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n", numbers=False)
     return F.preview()
 
 
