@@ -59,6 +59,10 @@ ITEMS = [
     ("Cabinet key", "item.cabinet_key", "art/museum/fourth/key_cabinet.svg"),
 ]
 
+# The first builds' items: their pictures keep their places for old save slots, but the museum
+# neither gives nor takes them (tools/check/item_route.py holds it to that).
+NOT_IN_MUSEUM = {"Small Key", "Staff Card", "Old Coin"}
+
 ICON = 440  # the largest side of an item picture on the strip, in strip units
 
 
