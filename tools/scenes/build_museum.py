@@ -241,7 +241,7 @@ def third_extras(f):
     p = local(840, 540)
     f.add("Card Reader", {"name": "Card Slot", "pos": [p[0], p[1], 0], "click": {"size": size(460, 120)},
                           "components": [comp("ElevatorManager", nowPosition="Elevator Security Card Reader",
-                                              itemString="Staff Card", skipButton="Main Camera/Skip",
+                                              itemString="Key card", skipButton="Main Camera/Skip",
                                               cardReaderlights=["Third Floor/Card Reader/Picture/Red",
                                                                 "Third Floor/Card Reader/Picture/Green",
                                                                 el + "/Reader Red", el + "/Reader Green"],
