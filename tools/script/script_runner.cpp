@@ -281,8 +281,10 @@ bool Runner::run(const std::string& line, std::string& msg) {
         }
         if (what == "text") {
             std::string now = gm && gm->text && gm->text->text() ? gm->text->text()->text() : "";
-            if (now == arg) return true;
-            msg = "expected text " + arg + ", got " + (now.empty() ? "none" : now);
+            // "none": no message is shown, as for the view and the selection.
+            std::string want = arg == "none" ? "" : arg;
+            if (now == want) return true;
+            msg = "expected text " + orNone(want) + ", got " + orNone(now);
             return false;
         }
         if (what == "file") {
