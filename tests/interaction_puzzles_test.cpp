@@ -475,6 +475,26 @@ TEST(MouseHole, HandReachesInTakesTheCheeseAndIsPulledBackOut) {
     EXPECT_TRUE(room.clickable("Arm"));
 }
 
+TEST(MouseHole, AWithdrawnHandComesOutAgainFromOutsideTheHole) {
+    Room room(mouseHole());
+    room.gm->textArr = {{{"0", "1", "2", "3", "4", "Something rustles in the dark."}}};
+    room.show("Arm", true);
+    room.h.step();
+    room.gm->nowPosition = "Skirting";
+    room.h.click("Hole");  // in it goes, and the player leaves before pulling it out
+    room.h.seconds(0.12);
+    room.show("Arm", false);
+    room.h.seconds(1);
+    room.show("Arm", true);
+    EXPECT_NEAR(room.x("Arm"), 194, 1e-3);
+    EXPECT_NEAR(room.y("Arm"), 178, 1e-3);
+    EXPECT_TRUE(room.clickable("Arm"));
+    EXPECT_TRUE(room.clickable("Hole")) << "the hole answers the next click";
+    room.h.click("Hole");
+    room.h.seconds(0.12);
+    EXPECT_NEAR(room.x("Arm"), -40.2f, 1e-3) << "it reaches in again";
+}
+
 TEST(MouseHole, HandTakesEitherOfItsItems) {
     struct Row {
         const char* held;

@@ -75,7 +75,7 @@ const char* kShortTable = R"(
 | 44 | "2nd Exhibition Hall 2" | "2nd Corridor" | move (0, 4) |  |  | Bottom |
 | 45 | "Fish Tape" | none | reset B2[1] | F2[1] |  | Middle |
 | 46 | "2nd Floor Save" | none | reset B2[2] | F2[2] |  | Middle |
-| 47 | "2nd Floor Mouse Hole" | none | reset B2[2] | F2[3] |  | Middle |
+| 47 | "2nd Floor Mouse Hole" | none | reset B2[2] | F2[3] | hide F2[14] | Middle |
 | 48 | "2nd Table 1" | none | reset B2[3] | F2[4] |  | Middle |
 | 49 | "2nd Table 2" | none | reset B2[3] | F2[5] |  | Middle |
 | 50 | "Lamp Eletric Wire" | "2nd Exhibition Hall 1" | reset B2[4] | F2[6] |  | Bottom |
@@ -190,7 +190,7 @@ std::vector<Expected> readTable(const char* text, bool longFade) {
 
 // --- The scene -----------------------------------------------------------------
 
-const std::map<std::string, int> kListSizes = {{"S", 14}, {"F1", 22}, {"F2", 14}, {"F3", 19}, {"F4", 10},
+const std::map<std::string, int> kListSizes = {{"S", 14}, {"F1", 22}, {"F2", 15}, {"F3", 19}, {"F4", 10},
                                                {"BS", 4}, {"B1", 8}, {"B2", 6}, {"B3", 9}, {"B4", 4}};
 const std::map<std::string, std::string> kListField = {
     {"S", "storageRoomObjects"},        {"F1", "exhibition1stFloorObjects"}, {"F2", "exhibition2ndFloorObjects"},

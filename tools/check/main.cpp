@@ -2,8 +2,8 @@
 // and reports every fault: unreadable files, unknown fields, unresolved
 // references, texts missing in a language, message and sound numbers that do
 // not exist, tested view names that are no view of the world, switched objects
-// in no saved list, clip files that are missing (scene_rules.h), saved
-// objects that older saves name but the scene lost (save_layout.h), and the
+// in no saved list (but a close-up's look, which Back hides), clip files that
+// are missing (scene_rules.h), saved objects that older saves name but the scene lost (save_layout.h), and the
 // numbers the game's code fixes that the scene must agree with (code_rules.h). Prints one
 // summary line; exits 1 on any fault.
 #include <algorithm>
@@ -66,6 +66,27 @@ std::vector<std::string> layoutFaults(const std::vector<eng::Object*>& all, cons
             for (auto& f : game::saveLayoutFaults(table, dm->savedNames())) out.push_back(where + f);
         }
     return out;
+}
+
+// The objects hidden at set-up that a row of the Back table hides: the floor lists of the
+// Back arrow name them by list and index.
+void collectLooks(const std::vector<eng::Object*>& all, check::TaggedValues& t) {
+    for (eng::Object* o : all)
+        for (auto& c : o->components()) {
+            const eng::ComponentType* type = eng::ComponentRegistry::global().find(c->typeName());
+            if (!type) continue;
+            for (const auto* rows : {&game::back::longFadeRows(), &game::back::shortFadeRows()})
+                for (const game::back::Row& r : *rows)
+                    for (const game::back::Effect& e : r.effects) {
+                        if (e.kind != game::back::Effect::Hide) continue;
+                        for (auto& f : type->fields) {
+                            if (f.name != game::back::listName(e.a.list) || !f.objects) continue;
+                            std::vector<eng::Object*> list = f.objects(*c);
+                            eng::Object* x = e.a.index < int(list.size()) ? list[size_t(e.a.index)] : nullptr;
+                            if (x && !x->activeSelf()) t.looks.insert(x);
+                        }
+                    }
+        }
 }
 
 }  // namespace
@@ -143,6 +164,7 @@ int main(int argc, char** argv) {
         objects += all.size() - 1;
         check::TaggedValues tagged;
         check::collectObject(scene.root(), file, tagged);
+        collectLooks(all, tagged);
         std::set<std::string> world = check::worldViews(tagged, knownViews);
         viewCount = std::max(viewCount, world.size());
         std::set<std::string> types;

@@ -28,6 +28,9 @@ struct TaggedValues {
     std::vector<Name> clips;          // Clip values
     std::vector<Switch> switched;     // Switched objects (a true bool: the component's own object)
     std::set<const eng::Object*> saved;  // objects of the Saved lists
+    // Objects hidden at set-up that Back hides again on leaving their close-up: the close-up's
+    // look, which a save need not keep (a continued game starts outside every close-up).
+    std::set<const eng::Object*> looks;
     bool hasSavedLists = false;          // some component of the scene has a Saved field
 };
 
@@ -95,14 +98,14 @@ inline std::vector<std::string> viewFaults(const TaggedValues& t, const std::set
     return out;
 }
 
-// Every switched object is in a saved list. A scene without saved lists (a
-// fixture of one part of the game) saves nothing, so there is nothing to check.
+// Every switched object is in a saved list, or is a close-up's look. A scene without saved
+// lists (a fixture of one part of the game) saves nothing, so there is nothing to check.
 inline std::vector<std::string> switchFaults(const TaggedValues& t, size_t* checked = nullptr) {
     std::vector<std::string> out;
     if (!t.hasSavedLists) return out;
     if (checked) *checked += t.switched.size();
     for (auto& s : t.switched)
-        if (!t.saved.count(s.object))
+        if (!t.saved.count(s.object) && !t.looks.count(s.object))
             out.push_back(s.where + ": object '" + s.object->path() + "' is switched but in no saved list");
     return out;
 }

@@ -29,6 +29,8 @@ DROPPED = [
     "Second Floor/Hall 1/Picture/Exhibit Light",
     "Second Floor/Hall 1/Picture/Exhibit Shadows",
     "Second Floor/Hall 1/Picture/Give Up Button",
+    # The mouse hole's held-out hand, which Back withdraws (tools/scenes/exhibits/second_mouse_hole.py).
+    "Second Floor/Slot 2/Picture/Mouse Hand",
 ]
 
 FLAG_KEYS = ["objectActive0", "objectActive1", "objectActive2", "objectActive3", "itemImages"]

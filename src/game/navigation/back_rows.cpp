@@ -90,7 +90,7 @@ const std::vector<Row>& shortFadeRows() {
         {"2nd Exhibition Hall 2", "2nd Corridor", move(0, 4), {}, {}},
         {"Fish Tape", "", reset(B2, 1), {F2(1)}, {}},
         {"2nd Floor Save", "", reset(B2, 2), {F2(2)}, {}},
-        {"2nd Floor Mouse Hole", "", reset(B2, 2), {F2(3)}, {}},
+        {"2nd Floor Mouse Hole", "", reset(B2, 2), {F2(3)}, {hide(F2(14))}},
         {"2nd Table 1", "", reset(B2, 3), {F2(4)}, {}},
         {"2nd Table 2", "", reset(B2, 3), {F2(5)}, {}},
         {"Lamp Eletric Wire", "2nd Exhibition Hall 1", reset(B2, 4), {F2(6)}, {}},

@@ -6,6 +6,9 @@ mouse takes the cheese and leaves the Coffee bean in the mouth of the hole.
 A click on the hand with nothing it takes pulls it back out, and the hole
 answers again. Taking the bean ends the exchange: the hand is withdrawn, the
 mouse's glinting eyes are gone and the hole answers no more.
+The held-out hand is the close-up's look, not puzzle state: Back withdraws it
+(the cheese stays in it, which is saved) and a game quit with it held out
+continues with it withdrawn, so the hole's next click holds it out again.
 Click areas, nearest first: the bean, the hole, the hand, all behind the
 close-up's way in. The pictures and the hole's click area are where the art
 draws them (second/layout.json).
@@ -27,6 +30,7 @@ FINGERTIP_OUT = (1231.5, 822)
 FINGERTIP_IN = (1209.5, 812)
 BEAN_CLICK = (60, 44)
 HAND_CLICK = (240, 200)
+BACK_INDEX = 14  # the hand's place in the Back arrow's second-floor list (its row hides it)
 
 
 def drawn(file):
@@ -71,6 +75,7 @@ def place(f):
                     comps=[comp("MouseHoleHand", nowPosition=VIEW, mouseHole=hole,
                                 itemStrings=["Cheese", ""], item=[cheese], outPosition=local(*hand_out))],
                     children=[picture("mouse_hand.svg", 8),
-                              dict(picture("mouse_hand_cheese.svg", 9), name="Cheese In Hand", active=False)]),
-          saved=True)
+                              dict(picture("mouse_hand_cheese.svg", 9), name="Cheese In Hand", active=False)]))
+    assert BACK_INDEX not in f.back_list, "the second floor's Back list already uses %d" % BACK_INDEX
+    f.back_list[BACK_INDEX] = hand
     f.saved.append(cheese)

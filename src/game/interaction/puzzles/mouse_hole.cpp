@@ -76,4 +76,13 @@ void MouseHoleHand::onPointerClick(const eng::PointerEvent&) {
     invoke("HoleColliderOn", 0.15, [hole] { GameManager::ColliderOn(hole.get()); });
 }
 
+void MouseHoleHand::onDisable() {
+    cancelInvoke("HandColliderOn");
+    cancelInvoke("HoleColliderOn");
+    eng::Vec3 p = object().localPosition();
+    object().setLocalPosition({outPosition.x, outPosition.y, p.z});
+    GameManager::ColliderOn(&object());
+    GameManager::ColliderOn(mouseHole);
+}
+
 }  // namespace game

@@ -38,6 +38,9 @@ public:
 
     static void declare(eng::Fields<MouseHoleHand>& f);
     void onPointerClick(const eng::PointerEvent&) override;
+    // Withdrawn (the player left the close-up): held out again, it comes from outside the
+    // hole, takes clicks, and the hole answers again.
+    void onDisable() override;
 };
 
 }  // namespace game
