@@ -32,13 +32,17 @@ const std::string kPanel = "Main Camera/Options";
 class OptionsPanel : public ::testing::Test {
 protected:
     // A start of the game on this test's app data folder.
-    void start(bool mobile = false) {
+    void start(bool mobile = false, eng::AppConfig::Screen screen = eng::AppConfig::Screen::AsTheGameAsks,
+               int width = 0, int height = 0) {
         runner.reset();
         app.reset();
         app = std::make_unique<eng::App>();
         game::GameOptions opt;
         opt.headless = true;
         opt.mobile = mobile;
+        opt.screen = screen;
+        opt.width = width;
+        opt.height = height;
         ASSERT_TRUE(game::startGame(*app, opt));
         runner = std::make_unique<script::Runner>(*app);
         runner->step(3);
@@ -94,6 +98,23 @@ TEST_F(OptionsPanel, TheStoredLanguageAndScreenModeAreMarkedAfterARestart) {
     start();
     EXPECT_EQ(at(kPanel + "/Language Check"), at(kPanel + "/Language 6"));
     EXPECT_EQ(at(kPanel + "/Screen Check"), at(kPanel + "/Screen 1"));
+}
+
+TEST_F(OptionsPanel, AWindowChosenOnTheCommandLineIsMarkedAndStored) {
+    using Screen = eng::AppConfig::Screen;
+    // A first run (no option file) in a 1280 x 720 window, and a later one in a window although
+    // the stored mode is full screen: the mark shows the window, and the language choice stores it.
+    start(false, Screen::Window, 1280, 720);
+    EXPECT_EQ(at(kPanel + "/Screen Check"), at(kPanel + "/Screen 3"));
+    click("Screens/Language Screen/Language 0");
+    click("Screens/Language Screen/Confirm");
+    EXPECT_EQ(nlohmann::json::parse(data.read("save0"))["resolutionPosX"].get<float>(), 306.5f);
+    storeOptions(0, -450.5f);
+    start(false, Screen::Window, 1600, 900);
+    EXPECT_EQ(at(kPanel + "/Screen Check"), at(kPanel + "/Screen 2"));
+    // As the game asks, the stored mode is marked.
+    start();
+    EXPECT_EQ(at(kPanel + "/Screen Check"), at(kPanel + "/Screen 0"));
 }
 
 TEST_F(OptionsPanel, TheTouchBuildCoversEveryScreenModeAndKeepsTheStoredMark) {

@@ -373,13 +373,17 @@ void App::run() {
     }
 }
 
-void App::setResolution(int w, int h, bool fullscreen) {
-    if (!window_) return;
+void App::resolveResolution(int& w, int& h, bool& fullscreen) const {
     if (presented_ == 0 && cfg_.screen != AppConfig::Screen::AsTheGameAsks) {
         // A full screen asked of a window keeps the window's starting size.
         if (fullscreen && cfg_.screen == AppConfig::Screen::Window) w = cfg_.width, h = cfg_.height;
         fullscreen = cfg_.screen == AppConfig::Screen::FullScreen;
     }
+}
+
+void App::setResolution(int w, int h, bool fullscreen) {
+    if (!window_) return;
+    resolveResolution(w, h, fullscreen);
     if (fullscreen) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {

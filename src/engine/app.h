@@ -69,6 +69,9 @@ public:
     bool quitRequested() const { return quit_; }
     void clearQuit() { quit_ = false; }  // the script driver plays on after a quit
     void setResolution(int w, int h, bool fullscreen);
+    // What setResolution makes of a request: before the first frame shows, the screen the
+    // command line chose wins (a window keeps its starting size).
+    void resolveResolution(int& w, int& h, bool& fullscreen) const;
     bool hasWindow() const { return window_ != nullptr; }
     bool fullScreen() const;  // the window is full screen (a request that never took effect is not)
     // The size the game draws for: the renderer's real drawable, in pixels.

@@ -295,6 +295,18 @@ void DataManager::placeResolutionCheck(float optionFileX) {
     resolutionCheck->setLocalPosition({optionFileX, 0, 0});
 }
 
+void DataManager::markResolution(int w, int h, bool fullScreen) {
+    if (!resolutionCheck) return;
+    for (eng::Object* b : resolutionButtons) {
+        auto* c = b ? b->get<ChangeResolution>() : nullptr;
+        if (c && c->fullScreen == fullScreen && (fullScreen || (c->resolutionX == w && c->resolutionY == h))) {
+            resolutionCheck->setLocalPosition(b->localPosition());
+            return;
+        }
+    }
+    eng::log::info("no screen button for " + std::to_string(w) + " x " + std::to_string(h) + "; its mark stays");
+}
+
 float DataManager::resolutionCheckX() const {
     const eng::Vec3 at = resolutionCheck->localPosition();
     for (eng::Object* b : resolutionButtons) {

@@ -76,6 +76,9 @@ public:
     SavedNames savedNames() const;  // the scene path of every saved object
     // The layout table (null when the scene names none or it does not read).
     const SaveLayoutTable* layoutTable();
+    // The options panel's screen mark onto the button of this mode (full screen: the full-screen
+    // button, whatever the size); a mode no button offers leaves the mark where it is.
+    void markResolution(int w, int h, bool fullScreen);
 
 private:
     void sizeRecord();

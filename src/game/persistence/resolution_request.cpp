@@ -1,5 +1,6 @@
 // The one place the options reach the window.
 #include "engine/app.h"
+#include "game/persistence/data_manager.h"
 #include "game/persistence/option_tables.h"
 
 namespace game {
@@ -15,7 +16,16 @@ void requestResolution(int w, int h, bool fullScreen) {
     r.height = h;
     r.fullScreen = fullScreen;
     ++r.count;
-    if (eng::App* app = eng::App::current()) app->setResolution(w, h, fullScreen);
+    eng::App* app = eng::App::current();
+    if (!app) return;
+    app->setResolution(w, h, fullScreen);
+    // The options panel marks what the game uses: at start-up the command line may have
+    // chosen another screen than the request.
+    int useW = w, useH = h;
+    bool useFull = fullScreen;
+    app->resolveResolution(useW, useH, useFull);
+    if (DataManager::instance && (useW != w || useH != h || useFull != fullScreen))
+        DataManager::instance->markResolution(useW, useH, useFull);
 }
 
 }  // namespace game
