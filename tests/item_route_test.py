@@ -13,47 +13,36 @@ import item_route  # noqa: E402
 SCENES = os.path.join(ROOT, "assets", "scenes", "museum")
 
 
-def drop_component(kind, field, value):
-    """A scene edit: the first component of `kind` whose `field` is `value` is taken out."""
+def scene_edit(kind, change, **match):
+    """A scene edit: `change(object, component)` on the first component of `kind` whose fields match."""
     def edit(scenes):
         def walk(o):
             for c in o.get("components", []):
-                if c.get("type") == kind and c.get(field) == value:
-                    o["components"].remove(c)
+                if c.get("type") == kind and all(c.get(k) == v for k, v in match.items()):
+                    change(o, c)
                     return True
             return any(walk(ch) for ch in o.get("children", []))
-        assert any(walk(o) for s in scenes.values() for o in s.get("objects", [])), (kind, value)
-    return edit
-
-
-def set_field(kind, field, value):
-    def edit(scenes):
-        def walk(o):
-            for c in o.get("components", []):
-                if c.get("type") == kind:
-                    c[field] = value
-                    return True
-            return any(walk(ch) for ch in o.get("children", []))
-        assert any(walk(o) for s in scenes.values() for o in s.get("objects", [])), kind
+        assert any(walk(o) for s in scenes.values() for o in s.get("objects", [])), (kind, match)
     return edit
 
 
 def keep(*names):
     """Walkthrough edits: the ledger rows of `names` say the item stays after its use."""
-    return [("| %s |" % n, "| %s |" % n, "| used up |", "| stays |") for n in names]
+    return [("| %s |" % n, "| used up |", "| stays |") for n in names]
 
 
-# (case, scene edit, walkthrough edits as (row start, old, new) or (row start, row start, old, new), fault)
+# (case, scene edit, walkthrough edits as (line start, old, new), the fault it must give)
 CASES = [
-    ("a source removed", drop_component("GetItem", "itemName", "@item.cheese"), [],
+    ("a source removed", scene_edit("GetItem", lambda o, c: o["components"].remove(c), itemName="@item.cheese"), [],
      "Cheese (got at step 24): nothing in the scene data gives it"),
-    ("the only consumer taking another item", set_field("ElevatorManager", "itemString", "Staff Card"), [],
+    ("the only consumer taking another item",
+     scene_edit("ElevatorManager", lambda o, c: c.update(itemString="Staff Card")), [],
      "Key card (used at step 59): nothing in the scene data takes it"),
     ("a consumer moved before its source", None,
-     [("| Cheese |", "| Cheese |", '"2nd Floor Mouse Hole" | 32 |', '"2nd Floor Mouse Hole" | 20 |')],
+     [("| Cheese |", '"2nd Floor Mouse Hole" | 32 |', '"2nd Floor Mouse Hole" | 20 |')],
      "Cheese: used at step 20 before it is got at step 24"),
     ("got and used in one step the check does not allow", None,
-     [("| Scissors |", "| Scissors |", "| 18 | little prince box", "| 19 | little prince box")],
+     [("| Scissors |", "| 18 | little prince box", "| 19 | little prince box")],
      "Scissors: got and used in the same step 19"),
     ("an eleventh item held", None,
      keep("Pot", "Water (1)", "Eyepiece", "Feather"),
@@ -62,23 +51,23 @@ CASES = [
      keep("Water (1)", "Eyepiece", "Feather", "Gold bead", "Coffee filter", "Staff key"),
      "step 43: Moonstone is handed over with 10 items held"),
     ("a bracket's count", None,
-     [("32.", "32.", "[5: spoon, egg, cord, water, bean]", "[6: spoon, egg, cord, water, bean]")],
+     [("32.", "[5: spoon, egg, cord, water, bean]", "[6: spoon, egg, cord, water, bean]")],
      "step 32: the route says [6] held, the replay holds 5"),
     ("a bracket's names", None,
-     [("5.", "5.", "[3: glass, pot, water]", "[3: glass, pot, coin]")],
+     [("5.", "[3: glass, pot, water]", "[3: glass, pot, coin]")],
      "step 5: the route lists coin, which is not held after it"),
     ("a hint seen after its lock", None,
-     [("| Clock face 4:45 |", "| Clock face 4:45 |", "| 17 (staff-only room) |", "| 23 (staff-only room) |")],
+     [("| Clock face 4:45 |", "| 17 (staff-only room) |", "| 23 (staff-only room) |")],
      "Clock face 4:45: its hint is seen at step 23, after the lock is solved at step 22"),
     ("a view the museum lacks", None,
-     [("| Towel |", "| Towel |", '"Washbasin Mirror"', '"Washbasin Mirrror"')],
+     [("| Towel |", '"Washbasin Mirror"', '"Washbasin Mirrror"')],
      'Towel (got at step 17): the ledger names "Washbasin Mirrror", which is no view of the museum'),
 ]
 
 
 def edit_text(text, edits):
     lines = text.split("\n")
-    for start, _, old, new in edits:
+    for start, old, new in edits:
         hits = [i for i, l in enumerate(lines) if l.startswith(start) and old in l]
         assert len(hits) == 1, (start, old, hits)
         lines[hits[0]] = lines[hits[0]].replace(old, new)
@@ -105,7 +94,7 @@ class ItemRoute(unittest.TestCase):
 
     def test_an_optional_use_is_replayed_both_ways(self):
         # The Moonstone may go into its socket at 46 or at 54: between them the route holds a range.
-        text = edit_text(self.text, [("46.", "46.", "[4–5]", "[4]")])
+        text = edit_text(self.text, [("46.", "[4–5]", "[4]")])
         faults, _ = item_route.check(self.scenes, self.views, text)
         self.assertTrue(any(f.startswith("step 46: the route says [4] held, the replay holds 4–5") for f in faults),
                         faults)

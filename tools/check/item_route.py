@@ -187,7 +187,7 @@ def parse_ledger(text):
         name, source, got, consumer, used, after = cells[:6]
         key = re.sub(r"\s*\(\d+\)$", "", name)
         rows.append({"name": name, "key": key, "source": quoted(source), "got": steps_of(got)[0][0],
-                     "consumer": quoted(consumer), "uses": steps_of(used), "after": after})
+                     "consumer": quoted(consumer), "uses": [u for u in steps_of(used) if u], "after": after})
     m = re.search(r"(\d+) pick-ups of (\d+) item keys", "\n".join(head))
     counts = (int(m.group(1)), int(m.group(2))) if m else None
     return rows, counts
@@ -267,15 +267,19 @@ def leaves_at(row, rows, uses):
 
 
 def replay(rows, steps, choice):
-    """Held items after each step, for a choice of alternative uses per row (index into its uses)."""
-    leaves = {}
+    """Held items (row indices) after each step, for a choice of alternative uses per row."""
+    leaves = {i: leaves_at(r, rows, (r["uses"] or [[r["got"]]])[choice.get(i, 0)]) for i, r in enumerate(rows)}
+    return {s: [i for i, r in enumerate(rows) if r["got"] <= s and (leaves[i] is None or leaves[i] > s)]
+            for s in steps}
+
+
+def every_way(rows, steps):
+    """The replay for every combination of the optional uses ("46 or 54")."""
+    choices = [{}]
     for i, r in enumerate(rows):
-        leaves[i] = leaves_at(r, rows, r["uses"][choice.get(i, 0)])
-    held = {}
-    for s in steps:
-        held[s] = [i for i, r in enumerate(rows)
-                   if r["got"] <= s and (leaves[i] is None or leaves[i] > s)]
-    return held, leaves
+        if len(r["uses"]) > 1:
+            choices = [{**c, i: a} for c in choices for a in range(len(r["uses"]))]
+    return [replay(rows, sorted(steps), c) for c in choices]
 
 
 def name_matches(name, key):
@@ -283,20 +287,16 @@ def name_matches(name, key):
     return n == k or k.endswith(" " + n)
 
 
+def span(low, high):
+    return "%d" % low if low == high else "%d%s%d" % (low, DASH, high)
+
+
 # ---- the checks --------------------------------------------------------------------------
+# Each takes the parsed data (a dict) and returns its faults.
 
-def check(scenes, views, text):
-    """All faults of the data, and a summary of what was proved."""
+def check_item_table(d):
     faults = []
-    rows, counts = parse_ledger(text)
-    steps = parse_route(text)
-    last = max(steps) if steps else 0
-    keys = item_keys()
-    unused = set(getattr(museum_items, "NOT_IN_MUSEUM", ()))
-    uses = scene_uses(scenes, views)
-    view_names = {v["view"] for v in views}
-
-    # The ledger against the item table.
+    rows, keys, unused = d["rows"], item_keys(), set(museum_items.NOT_IN_MUSEUM)
     in_ledger = {r["key"] for r in rows}
     for k in keys:
         if k not in in_ledger and k not in unused:
@@ -304,35 +304,39 @@ def check(scenes, views, text):
     for r in rows:
         if r["key"] not in keys:
             faults.append("%s (got at step %d): not an item of tools/scenes/museum_items.py" % (r["name"], r["got"]))
-    for k in unused:
-        for kind, key, t, path, _ in uses:
-            if key == k:
-                faults.append("%s: kept only for old saves, yet %s of '%s' %s it"
-                              % (k, t, path, "gives" if kind in ("pickup", "exchange") else "takes"))
-    if counts and counts != (len(rows), len(in_ledger)):
+    for kind, k, t, path, _ in d["uses"]:
+        if k in unused:
+            faults.append("%s: kept only for old saves, yet %s of '%s' %s it"
+                          % (k, t, path, "gives" if kind in ("pickup", "exchange") else "takes"))
+    if d["counts"] and d["counts"] != (len(rows), len(in_ledger)):
         faults.append("the ledger says %d pick-ups of %d item keys; its rows hold %d of %d"
-                      % (counts[0], counts[1], len(rows), len(in_ledger)))
+                      % (d["counts"] + (len(rows), len(in_ledger))))
+    return faults
 
-    # Sources and consumers in the views the ledger names.
-    for r in rows:
+
+def check_views(d):
+    """Every item is given in a view its row names as sources, and taken in every view it names as consumers."""
+    faults = []
+    view_names = {v["view"] for v in d["views"]}
+    for r in d["rows"]:
         k, got = r["key"], r["got"]
         for v in r["source"] + r["consumer"]:
             if v not in view_names:
                 faults.append('%s (got at step %d): the ledger names "%s", which is no view of the museum'
                               % (r["name"], got, v))
-        gives = [u for u in uses if u[1] == k and u[0] in ("pickup", "exchange")]
+        gives = [u for u in d["uses"] if u[1] == k and u[0] in ("pickup", "exchange")]
+        if not r["source"]:
+            faults.append("%s (got at step %d): the ledger names no view it is got in" % (r["name"], got))
         if not gives:
             faults.append("%s (got at step %d): nothing in the scene data gives it" % (r["name"], got))
         elif r["source"] and not any(set(r["source"]) & u[4] for u in gives):
             faults.append("%s (got at step %d): nothing in %s gives it (it is given in %s)"
                           % (r["name"], got, " or ".join('"%s"' % v for v in r["source"]),
                              ", ".join(sorted("'%s'" % u[3] for u in gives))))
-        if not r["source"]:
-            faults.append("%s (got at step %d): the ledger names no view it is got in" % (r["name"], got))
-        takes = [u for u in uses if u[1] == k and u[0] == "take"]
         if "no further use" in r["after"] and not r["consumer"]:
             continue
-        first_use = min(s for alt in r["uses"] for s in alt) if any(r["uses"]) else got
+        first_use = min((s for alt in r["uses"] for s in alt), default=got)
+        takes = [u for u in d["uses"] if u[1] == k and u[0] == "take"]
         if not r["consumer"]:
             faults.append("%s (used at step %d): the ledger names no view it is used in" % (r["name"], first_use))
         if not takes:
@@ -342,27 +346,35 @@ def check(scenes, views, text):
             if not any(v in u[4] for u in takes):
                 faults.append('%s (used at step %d): nothing in "%s" takes it (it is taken by %s)'
                               % (r["name"], first_use, v, ", ".join(sorted("'%s'" % u[3] for u in takes))))
+    return faults
 
-    # Retirements in the scene agree with the ledger's "retired with".
+
+def check_retirements(d):
+    """A tool the scene retires is retired, in the ledger, with the item given where it is retired."""
+    faults = []
     gives_at = {}
-    for kind, k, t, path, _ in uses:
+    for kind, k, _, path, _ in d["uses"]:
         if kind in ("pickup", "exchange"):
             gives_at.setdefault(path, set()).add(k)
-    for kind, k, t, path, _ in uses:
-        if kind != "retire":
+    for kind, k, _, path, _ in d["uses"]:
+        row = next((r for r in d["rows"] if r["key"] == k), None)
+        if kind != "retire" or row is None:
             continue
-        row = next((r for r in rows if r["key"] == k), None)
-        with_ = {r["key"] for r in rows if row and "retired with the " + r["key"].lower() in row["after"].lower()}
-        if row and not (with_ & gives_at.get(path, set())):
+        with_ = {r["key"] for r in d["rows"] if "retired with the " + r["key"].lower() in row["after"].lower()}
+        if not with_ & gives_at.get(path, set()):
             faults.append("%s (got at step %d): '%s' retires it, but the ledger does not retire it with %s"
                           % (k, row["got"], path, " or ".join(sorted(gives_at.get(path, {"nothing"})))))
+    return faults
 
-    # Got before used.
-    allowed = same_step_items(text)
-    for r in rows:
+
+def check_order(d):
+    """Got before used; in one step only where the dependency check allows it; every step on the route."""
+    faults = []
+    allowed = same_step_items(d["text"])
+    for r in d["rows"]:
+        if not r["uses"]:
+            faults.append("%s (got at step %d): the ledger gives no step it is used at" % (r["name"], r["got"]))
         for alt in r["uses"]:
-            if not alt:
-                continue
             first = min(alt)
             if first < r["got"]:
                 faults.append("%s: used at step %d before it is got at step %d" % (r["name"], first, r["got"]))
@@ -370,32 +382,37 @@ def check(scenes, views, text):
                 faults.append("%s: got and used in the same step %d, which the dependency check does not allow"
                               % (r["name"], first))
         for s in [r["got"]] + [s for alt in r["uses"] for s in alt]:
-            if s not in steps:
+            if s not in d["steps"]:
                 faults.append("%s: step %d is no step of the route" % (r["name"], s))
+    return faults
 
-    # The replay, every way of the optional uses.
-    optional = [i for i, r in enumerate(rows) if len(r["uses"]) > 1]
-    choices = [{}]
-    for i in optional:
-        choices = [{**c, i: a} for c in choices for a in range(len(rows[i]["uses"]))]
-    runs = [replay(rows, sorted(steps), c)[0] for c in choices]
-    exchanges = {(u[1]) for u in uses if u[0] == "exchange"}
-    peak = 0
-    for s in sorted(steps):
-        for held in runs:
-            before = held.get(s - 1, [])
-            gains = [i for i, r in enumerate(rows) if r["got"] == s]
-            most = len(set(before) | set(gains))
-            peak = max(peak, most)
-            if most > SLOTS and gains:  # only a gain can overfill the inventory
+
+def check_inventory(d):
+    """Never more than ten held, and no exchange with ten held. A step's gains are counted before its
+    uses, so the count is the most the step can hold."""
+    faults = []
+    rows = d["rows"]
+    exchanges = {u[1] for u in d["uses"] if u[0] == "exchange"}
+    for s in sorted(d["steps"]):
+        gains = [i for i, r in enumerate(rows) if r["got"] == s]
+        for held in d["runs"]:
+            at_most = set(held.get(s - 1, [])) | set(gains)
+            d["peak"] = max(d["peak"], len(at_most))
+            if len(at_most) > SLOTS and gains:  # only a gain can overfill the inventory
                 faults.append("step %d: %d items held with %s, more than the inventory's %d"
-                              % (s, most, ", ".join(rows[i]["name"] for i in gains), SLOTS))
+                              % (s, len(at_most), ", ".join(rows[i]["name"] for i in gains), SLOTS))
             for i in gains:
-                if rows[i]["key"] in exchanges:
-                    at = len((set(before) | set(gains)) - {i})
-                    if at >= SLOTS:
-                        faults.append("step %d: %s is handed over with %d items held" % (s, rows[i]["name"], at))
-    for s, (_, b) in sorted(steps.items()):
+                if rows[i]["key"] in exchanges and len(at_most - {i}) >= SLOTS:
+                    faults.append("step %d: %s is handed over with %d items held"
+                                  % (s, rows[i]["name"], len(at_most - {i})))
+    return faults
+
+
+def check_brackets(d):
+    """The count (or range) and the names in each step's bracket are what the replay holds after it."""
+    faults = []
+    rows = d["rows"]
+    for s, (_, b) in sorted(d["steps"].items()):
         if b is None:
             continue
         p = parse_bracket(b)
@@ -403,17 +420,15 @@ def check(scenes, views, text):
             faults.append("step %d: the bracket [%s] does not read as a count" % (s, b))
             continue
         low, high, sure, maybe = p
-        counts_here = [len(held[s]) for held in runs]
-        if (min(counts_here), max(counts_here)) != (low, high):
-            want = "%d" % low if low == high else "%d%s%d" % (low, DASH, high)
-            got_ = min(counts_here), max(counts_here)
-            have = "%d" % got_[0] if got_[0] == got_[1] else "%d%s%d" % (got_[0], DASH, got_[1])
+        counts = [len(held[s]) for held in d["runs"]]
+        always = set.intersection(*[set(held[s]) for held in d["runs"]])
+        some = set().union(*[set(held[s]) for held in d["runs"]]) - always
+        if (min(counts), max(counts)) != (low, high):
             faults.append("step %d: the route says [%s] held, the replay holds %s (%s)"
-                          % (s, want, have, ", ".join(rows[i]["name"] for i in sorted(set().union(*[held[s] for held in runs])))))
+                          % (s, span(low, high), span(min(counts), max(counts)),
+                             ", ".join(rows[i]["name"] for i in sorted(always | some))))
         if sure is None:
             continue
-        always = set.intersection(*[set(held[s]) for held in runs])
-        some = set().union(*[set(held[s]) for held in runs]) - always
         for names, pool, what in ((sure, always, "held"), (maybe, some, "held only one way")):
             left = set(pool)
             for n in names:
@@ -423,23 +438,38 @@ def check(scenes, views, text):
                 else:
                     left.discard(hit)
             for i in sorted(left):
-                faults.append("step %d: %s is %s after it, but the route does not list it" % (s, rows[i]["name"], what))
+                faults.append("step %d: %s is %s after it, but the route does not list it"
+                              % (s, rows[i]["name"], what))
+    return faults
 
-    # Hints before their locks.
-    hints = parse_hints(text)
-    for lock, hint, solved in hints:
+
+def check_hints(d):
+    faults = []
+    for lock, hint, solved in d["hints"]:
         if hint is None or solved is None:
             faults.append("%s: the hint table gives no step for its hint or its solution" % lock)
         elif hint > solved:
             faults.append("%s: its hint is seen at step %d, after the lock is solved at step %d" % (lock, hint, solved))
         for s in (hint, solved):
-            if s is not None and s not in steps:
+            if s is not None and s not in d["steps"]:
                 faults.append("%s: step %d is no step of the route" % (lock, s))
+    return faults
 
-    faults = list(dict.fromkeys(faults))  # a fault of both ways of an optional use, once
+
+CHECKS = [check_item_table, check_views, check_retirements, check_order, check_inventory, check_brackets,
+          check_hints]
+
+
+def check(scenes, views, text):
+    """All faults of the data (each once), and a summary of what was proved."""
+    rows, counts = parse_ledger(text)
+    steps = parse_route(text)
+    d = {"rows": rows, "counts": counts, "steps": steps, "text": text, "views": views,
+         "uses": scene_uses(scenes, views), "hints": parse_hints(text), "runs": every_way(rows, steps), "peak": 0}
+    faults = [f for c in CHECKS for f in c(d)]
     summary = ("%d pick-ups of %d items over %d steps, at most %d held, %d locks after their hints"
-               % (len(rows), len(in_ledger), last, peak, len(hints)))
-    return faults, summary
+               % (len(rows), len({r["key"] for r in rows}), max(steps, default=0), d["peak"], len(d["hints"])))
+    return list(dict.fromkeys(faults)), summary
 
 
 def main(argv=None):
