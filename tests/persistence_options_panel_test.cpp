@@ -115,6 +115,13 @@ TEST_F(OptionsPanel, AWindowChosenOnTheCommandLineIsMarkedAndStored) {
     // As the game asks, the stored mode is marked.
     start();
     EXPECT_EQ(at(kPanel + "/Screen Check"), at(kPanel + "/Screen 0"));
+    // A first run as the game asks goes full screen, and that is what the language choice stores.
+    std::filesystem::remove(data.path("save0"));
+    start();
+    EXPECT_EQ(at(kPanel + "/Screen Check"), at(kPanel + "/Screen 0"));
+    click("Screens/Language Screen/Language 0");
+    click("Screens/Language Screen/Confirm");
+    EXPECT_EQ(nlohmann::json::parse(data.read("save0"))["resolutionPosX"].get<float>(), -450.5f);
 }
 
 TEST_F(OptionsPanel, TheTouchBuildCoversEveryScreenModeAndKeepsTheStoredMark) {

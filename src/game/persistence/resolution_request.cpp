@@ -20,12 +20,12 @@ void requestResolution(int w, int h, bool fullScreen) {
     if (!app) return;
     app->setResolution(w, h, fullScreen);
     // The options panel marks what the game uses: at start-up the command line may have
-    // chosen another screen than the request.
+    // chosen another screen than the request, and a first run's full screen is marked too
+    // (the language choice stores the mark, and the next start opens what it shows).
     int useW = w, useH = h;
     bool useFull = fullScreen;
     app->resolveResolution(useW, useH, useFull);
-    if (DataManager::instance && (useW != w || useH != h || useFull != fullScreen))
-        DataManager::instance->markResolution(useW, useH, useFull);
+    if (DataManager::instance) DataManager::instance->markResolution(useW, useH, useFull);
 }
 
 }  // namespace game
