@@ -4,7 +4,7 @@ dolls swap at a time. Brass studs mark the places that keep their doll. When
 every row, column and corner square holds each eye kind once, the glass
 lock opens and the plush doll on top can be looked at ("Unique Plush
 Doll"); the Carving knife cuts its seam open on the tear marks (2719).
-The grid, the start and the studs are the art's own (draw_third.py)."""
+The grid, the start and the studs are the art's own (third_dolls.py)."""
 import os
 import sys
 
@@ -13,7 +13,7 @@ from kit import art, comp
 
 sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum"))
 sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum", "third"))
-import draw_third as third_art  # noqa: E402
+import third_dolls as third_art  # noqa: E402
 
 FLOOR = "third"
 CELL = "Hall 1"
