@@ -81,3 +81,10 @@ def art_obj(folder, name, at, image, wh, order, active=True, **extra):
 def rel(dx, dy, z=0):
     """A child's place: design pixels from its parent's centre -> local units (x right, y up)."""
     return [2 * dx, -2 * dy, z]
+
+
+def drawn_obj(name, picture, file, order, **extra):
+    """obj() showing a sprite of `picture` ("third/slot3.svg") where and as big as its art drew it."""
+    import art_layout
+    at, wh = art_layout.sprite(picture, file)
+    return obj(name, at=at, image=art(picture.split("/")[0], file), wh=wh, order=order, **extra)

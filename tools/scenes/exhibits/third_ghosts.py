@@ -10,22 +10,28 @@ clicks. The window ghost drops past the slot 0 window the first time that
 view is really on screen, bounces, and rises out of sight.
 All of them stand in main views, so every sequence ends in one.
 """
+import art_layout
 import kit
+import museum_layout
 from kit import art, comp
 
 FLOOR = "third"
 VANISH = "audio/named/ghost_vanish.ogg"
 JUMP = "audio/named/ghost_jump.ogg"
 DROP = "audio/named/window_ghost_drop.ogg"
-DOOR_AT = (1330, 525)          # the door pictures' centre (design px)
-WINDOW_GHOST_AT = (380, 290)   # where it hangs at the window's top, unseen yet
 WINDOW_GHOST_DROP_Y = 430      # design y it drops to, mid-window
 DARK_DOOR = "Door Dark"
 
 
-def rocking(name, at, next_ghost, active):
-    return kit.obj(name, at=at, image=art("third", name.lower().replace(" ", "_") + ".svg"), wh=(140, 170),
-                   order=8, click=True, active=active, comps=[
+def drawn(cell, file):
+    """(centre, size) of a sprite as the art drew it in the cell's picture."""
+    return art_layout.sprite(museum_layout.picture(FLOOR, cell), file)
+
+
+def rocking(name, cell, next_ghost, active):
+    file = name.lower().replace(" ", "_") + ".svg"
+    at, wh = drawn(cell, file)
+    return kit.obj(name, at=at, image=art("third", file), wh=wh, order=8, click=True, active=active, comps=[
                        comp("GhostEvent", nextGhost=next_ghost, ghostSfx=VANISH, offObject=None),
                        comp("GhostWave", z=5, time=1.6)])
 
@@ -41,20 +47,21 @@ def place(f):
     open_way = f.find_child("Slot 2", "Haunted Doll Room")
     assert closed_way is not None and open_way is not None, "the layout lost the taped door's ways in"
     # The ways in wear the door pictures, so the door and its click area always go together.
-    door = kit.local(*DOOR_AT)
     for way, image in ((closed_way, "door_closed.svg"), (open_way, "door_open.svg")):
+        at, wh = drawn("Slot 2", image)
+        door = kit.local(*at)
         way.setdefault("children", []).append({
             "name": "Door", "pos": [door[0] - way["pos"][0], door[1] - way["pos"][1], 0],
-            "sprite": kit.sprite(art("third", image), 380, 590, 2)})
+            "sprite": kit.sprite(art("third", image), wh[0], wh[1], 2)})
     f.saved.append(s2 + "/Haunted Doll Room/Door")
-    f.add("Slot 2", kit.obj(DARK_DOOR, at=DOOR_AT, image=art("third", "door_closed_dark.svg"), wh=(380, 590), order=3,
-                            click=True, z=-2, active=False), saved=True)
+    s2_picture = museum_layout.picture(FLOOR, "Slot 2")
+    f.add("Slot 2", kit.drawn_obj(DARK_DOOR, s2_picture, "door_closed_dark.svg", 3, click=True, z=-2, active=False),
+          saved=True)
 
-    jump = f.add("Slot 2", kit.obj("Ghost Jump", at=(960, 560), image=art("third", "ghost_jump.svg"), wh=(800, 1040),
-                                   order=30, active=False), saved=True)
-    last_at = (1050, 465)
-    last = kit.obj("Last Ghost", at=last_at, click=(140, 170), active=False, children=[
-        dict(child_sprite("Rest", "ghost_last.svg", last_at, last_at, (140, 170), 8),
+    jump = f.add("Slot 2", kit.drawn_obj("Ghost Jump", s2_picture, "ghost_jump.svg", 30, active=False), saved=True)
+    last_at, wh = drawn("Slot 2", "ghost_last.svg")
+    last = kit.obj("Last Ghost", at=last_at, click=wh, active=False, children=[
+        dict(child_sprite("Rest", "ghost_last.svg", last_at, last_at, wh, 8),
              components=[comp("GhostWave", z=5, time=1.6)])],
         comps=[comp("GhostLastEvent", ghost=[s2 + "/Last Ghost/Rest", jump], hitSfx=JUMP, horrorTime=0.9,
                     delayTime=0.8, doors=[s2 + "/Do Not Enter", s2 + "/Haunted Doll Room"])])
@@ -63,18 +70,18 @@ def place(f):
     for c in last["children"][0]["components"]:
         c["ghost"] = last_path + "/Rest"
 
-    ghost1 = rocking("Ghost 1", (1060, 515), last_path, False)
+    ghost1 = rocking("Ghost 1", "Slot 1", last_path, False)
     ghost1_path = f.add("Slot 1", ghost1, saved=True)
-    ghost0 = rocking("Ghost 0", (640, 415), ghost1_path, True)
+    ghost0 = rocking("Ghost 0", "Slot 0", ghost1_path, True)
     ghost0_path = f.add("Slot 0", ghost0, saved=True)
     for o, p in ((ghost0, ghost0_path), (ghost1, ghost1_path)):
         o["components"][0]["offObject"] = p
         o["components"][1]["ghost"] = p
 
     drop_to = kit.local(0, WINDOW_GHOST_DROP_Y)[1]
-    f.add("Slot 0", kit.obj("Window Ghost", at=WINDOW_GHOST_AT, image=art("third", "window_ghost.svg"), wh=(140, 160),
-                            order=3, comps=[comp("WindowGhost", delayTime1=0.6, downTargetY=drop_to,
-                                                 downTargetMoveTime=0.55, downSfx=DROP, downSfxGapTime=0.15,
-                                                 reboundY=36, reboundTime=0.22, delayTime2=0.9, redFadeOutTime=1.2,
-                                                 upMoveY=1100, upMoveTime=0.45, upMoveDelayTime=0.15)]),
-          saved=True)
+    # It waits at the window's top, unseen yet.
+    drop = comp("WindowGhost", delayTime1=0.6, downTargetY=drop_to, downTargetMoveTime=0.55, downSfx=DROP,
+                downSfxGapTime=0.15, reboundY=36, reboundTime=0.22, delayTime2=0.9, redFadeOutTime=1.2,
+                upMoveY=1100, upMoveTime=0.45, upMoveDelayTime=0.15)
+    f.add("Slot 0", kit.drawn_obj("Window Ghost", museum_layout.picture(FLOOR, "Slot 0"), "window_ghost.svg", 3,
+                                  comps=[drop]), saved=True)

@@ -23,5 +23,8 @@ def ghost(s, cx, cy, k=1.0, op=0.8):
     s.ellipse(cx, cy + 4 * k, 9 * k, 13 * k, "#0a0c18", op=0.8)
 
 
-def slot_ghost(name, cx, cy, what, shown=True):
-    F.sprite(name, lambda s: ghost(s, cx, cy), (cx - 70, cy - 90, 140, 170), what, shown)
+def slot_ghost(name, cx, cy, what, click, leads, shown=True):
+    """A ghost drawn about (cx, cy) and its click area, which is the sprite's box."""
+    box = (cx - 70, cy - 90, 140, 170)
+    F.sprite(name, lambda s: ghost(s, cx, cy), box, what, shown)
+    F.hot(click, box[0] + box[2] / 2, box[1] + box[3] / 2, box[2], box[3], leads)

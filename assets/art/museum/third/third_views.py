@@ -33,8 +33,8 @@ def slot0():
         s.circle(x + 40 + i * 52, y + 70 + (i % 2) * 40, 12 + i * 3, "#e8e0c0", op=0.25 + i * 0.12)
     vignette(s)
     F.save_bg(s)
-    slot_ghost("ghost_0", 640, 420, "first ghost of the chain (`GhostEvent`, shown from the start); clicking fades it and shows ghost_1 in slot 1")
-    F.hot("ghost 0 (`GhostEvent` + `GhostWave`)", 640, 420, 140, 170, "shows ghost_1 in slot 1")
+    slot_ghost("ghost_0", 640, 420, "first ghost of the chain (`GhostEvent`, shown from the start); clicking fades it and shows ghost_1 in slot 1",
+               "ghost 0 (`GhostEvent` + `GhostWave`)", "shows ghost_1 in slot 1")
 
     def wghost(s):
         ghost(s, 380, 300, 0.9, 0.9)
@@ -102,8 +102,8 @@ def slot1():
     F.hot("right hall door, inside the corridor zoom", 864, 585, 64, 230, '"3rd Exhibition Hall 2" (CameraMove 0, −6)')
     F.hot("painting at the corridor's end, inside the corridor zoom", 730, 445, 80, 66, '"Moon Painting" (CameraMove 4, 0)')
     F.zoom("Moon Number Hint", 1370, 380, 380, 360, "the crater chart (F3[1])")
-    slot_ghost("ghost_1", 1060, 520, "second ghost of the chain (hidden until ghost_0 is clicked)", False)
-    F.hot("ghost 1 (`GhostEvent`)", 1060, 520, 140, 170, "shows ghost_last in slot 2")
+    slot_ghost("ghost_1", 1060, 520, "second ghost of the chain (hidden until ghost_0 is clicked)",
+               "ghost 1 (`GhostEvent`)", "shows ghost_last in slot 2", False)
     F.note("Moon chart: digits 1–7 mark craters `craters[0]`..`[6]` of the Moon view (the carrier's route); the red ring marks crater %d, the true crater for the monocle." % TRUE_CRATER)
 
 
@@ -163,17 +163,30 @@ def slot2():
         s.ellipse(x + w / 2 + 30, y + h - 6, 90, 10, "#ff6040", op=0.15)
     F.sprite("door_open", opened, (x - 40, y - 20, w + 80, h + 20), "`doors[1]`: the door swung open into a dark room", shown=False)
     F.sprite("door_closed_dark", lambda s: closed(s, True), (x - 40, y - 20, w + 80, h + 20), "the door's dark form after the elixir (`roomDoors`)", shown=False)
-    slot_ghost("ghost_last", 1050, 470, "last ghost (`GhostLastEvent`, hidden until ghost_1 is clicked)", False)
+    slot_ghost("ghost_last", 1050, 470, "last ghost (`GhostLastEvent`, hidden until ghost_1 is clicked)",
+               "last ghost (`GhostLastEvent`)", "jump scare, then door_open", False)
 
     def jump(s):
         ghost(s, 960, 560, 6.2, 0.97)
         s.ellipse(850, 380, 20, 26, "#ff2a1a", op=0.8); s.ellipse(1070, 380, 20, 26, "#ff2a1a", op=0.8)
     F.sprite("ghost_jump", jump, (560, 40, 800, 1040), "the last ghost jumping at the player (behind the red flash)", shown=False)
-    F.hot("last ghost (`GhostLastEvent`)", 1050, 470, 140, 170, "jump scare, then door_open")
     F.note("In the scene: the ways in `Do Not Enter` and `Haunted Doll Room` wear door_closed and door_open as their child `Door`, so a door and its click area go together; the last ghost is `Last Ghost` (the click area, `GhostLastEvent`) with its picture `Last Ghost/Rest`, and `Ghost Jump`; all saved. The dark form is `Third Floor/Slot 2/Picture/Door Dark` (saved, hidden): shown, it lies over both ways in and takes their clicks; the museum's dark state shows it and needs to hide nothing.")
 
 
 # --------------------------------------------------------------- slot 3
+TILT = (-24, 1340, 620)   # the telescope's tube is drawn turned about its mount
+
+
+def turned(x, y):
+    """A point of the tube as drawn before it is turned, where it shows."""
+    a = math.radians(TILT[0])
+    dx, dy = x - TILT[1], y - TILT[2]
+    return TILT[1] + dx * math.cos(a) - dy * math.sin(a), TILT[2] + dx * math.sin(a) + dy * math.cos(a)
+
+
+HOUSING = (1500, 622)   # the open mirror housing at the tube's far end, before the turn
+
+
 def egg_cup_base(s):
     s.ellipse(470, 738, 60, 12, "#000000", op=0.35)
     s.ellipse(470, 734, 46, 10, "#e8e4f4", "#4a4660", 2)
@@ -207,12 +220,12 @@ def slot3():
     # telescope
     s.line(1280, 860, 1340, 640, "#5a4030", 8, cap="round"); s.line(1400, 860, 1340, 640, "#5a4030", 8, cap="round"); s.line(1340, 880, 1340, 640, "#5a4030", 8, cap="round")
     s.ellipse(1340, 880, 110, 14, "#000000", op=0.3)
-    s.g("rotate(-24 1340 620)")
+    s.g("rotate(%d %d %d)" % TILT)
     s.rect(1180, 596, 360, 52, s.lg([(0, GOLD[0]), (0.5, GOLD[1]), (1, GOLD[2])]), "#2a1c08", 2.5, rx=6)
     s.rect(1500, 586, 70, 72, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2.5, rx=6)
     s.rect(1210, 590, 40, 64, "#3a2a1a", "#140d08", 2)
     s.rect(1150, 606, 34, 32, "#2a2a2a", "#0a0a0a", 2, rx=3)
-    s.ellipse(1500, 622, 12, 30, "#0a0a12")
+    s.ellipse(HOUSING[0], HOUSING[1], 12, 30, "#0a0a12")
     s.end()
     s.rect(1290, 620, 100, 30, "#3a2a1a", "#140d08", 2)
     spot(s, 1340, 62, 860, 320, op=0.1)
@@ -223,6 +236,10 @@ def slot3():
            "so the label stays above the Back arrow", scale=4, focus_y=710)
     F.zoom("Telescope", 1340, 600, 460, 300, "the telescope (F3[6])")
     F.hot("telescope eyepiece, inside the telescope zoom (`UseItem` Mirror shard, then a `CameraMove`)", 1190, 690, 70, 60, '"Night Sky" (CameraMove −1, −6)')
+    hx, hy = (round(v) for v in turned(*HOUSING))
+    F.hot("the open mirror housing, inside the telescope zoom (`UseItem` Mirror shard)", hx, hy, 100, 100, name="Mirror Housing")
+    F.hot("the egg cup, inside the Egg Cup zoom (`EggCup`: the Egg, then the Spoon)", 470, 660, 110, 120, name="Cup")
+    F.point("Daffodil Sprout", 480, 660)   # the crack at the top of the shell in the cup
 
     def eggs(s, cracked):
         if not cracked:
@@ -249,7 +266,7 @@ def slot3():
         s.path("M%d %d q-%d -20 -%d -2 q2 14 %d 6 z" % (cx, cy, w, w + 4, w + 4), "#6ab0ff", "#101a30", 1.2)
         s.path("M%d %d q%d -20 %d -2 q-2 14 -%d 6 z" % (cx, cy, w, w + 4, w + 4), "#6ab0ff", "#101a30", 1.2)
         s.ellipse(cx, cy + 2, 3, 9, "#101a30")
-    F.sprite("butterfly_flying", lambda s: bfly(s, 482, 540, 12), (462, 524, 40, 34), "`butterflys[0]`: the butterfly in flight (moves to the rest pose)", shown=False)
+    F.sprite("butterfly_flying", lambda s: bfly(s, 482, 591, 12), (462, 575, 40, 34), "`butterflys[0]`: the butterfly in flight, on the head of the grown daffodil (which the scene draws at 0.62); it moves to the rest pose", shown=False)
     F.sprite("butterfly_rest", lambda s: bfly(s, 640, 652), (610, 630, 60, 40), "`butterflys[1]`: the butterfly resting on the bonsai; pick-up Butterfly", shown=False)
     for i in range(3):
         def tree(s, i=i):
@@ -262,7 +279,7 @@ def slot3():
         F.sprite("egg_tree_%d" % i, tree, (596, 586, 88, 134), "`EggTree` frame %d: the bonsai blossoms and the flip-book hides itself" % i, shown=False)
 
     def mirror(s):
-        s.g("rotate(-24 1340 620)")
-        s.ellipse(1500, 622, 12, 30, s.lg([(0, "#ffffff"), (1, "#8ab0e0")]), "#2a3a50", 2)
+        s.g("rotate(%d %d %d)" % TILT)
+        s.ellipse(HOUSING[0], HOUSING[1], 12, 30, s.lg([(0, "#ffffff"), (1, "#8ab0e0")]), "#2a3a50", 2)
         s.end()
-    F.sprite("telescope_mirror", mirror, (1447, 507, 80, 100), "the mirror shard set into the telescope", shown=False)
+    F.sprite("telescope_mirror", mirror, (hx - 40, hy - 50, 80, 100), "the mirror shard set into the telescope's housing", shown=False)
