@@ -83,8 +83,22 @@ def rel(dx, dy, z=0):
     return [2 * dx, -2 * dy, z]
 
 
+def drawn_sprite(picture, file, order):
+    """sprite() of a file the art drew for `picture` ("third/slot3.svg"), at its drawn size."""
+    import art_layout
+    w, h = art_layout.sprite(picture, file)[1]
+    return sprite(art(picture.split("/")[0], file), w, h, order)
+
+
 def drawn_obj(name, picture, file, order, **extra):
-    """obj() showing a sprite of `picture` ("third/slot3.svg") where and as big as its art drew it."""
+    """obj() showing a sprite of `picture` where and as big as its art drew it."""
     import art_layout
     at, wh = art_layout.sprite(picture, file)
     return obj(name, at=at, image=art(picture.split("/")[0], file), wh=wh, order=order, **extra)
+
+
+def tenth(v):
+    """A drawn measure to a tenth of a design pixel (a whole one as an int), for art whose
+    boxes come from curves or angles."""
+    r = round(v, 1)
+    return int(r) if float(r).is_integer() else r

@@ -4,12 +4,15 @@ dolls swap at a time. Brass studs mark the places that keep their doll. When
 every row, column and corner square holds each eye kind once, the glass
 lock opens and the plush doll on top can be looked at ("Unique Plush
 Doll"); the Carving knife cuts its seam open on the tear marks (2719).
-The grid, the start and the studs are the art's own (third_dolls.py)."""
+The start, the studs and the answer are the art's own tables (third_dolls.py);
+the places, their click areas and the pictures' sizes are its layout
+(third/layout.json)."""
 import os
 import sys
 
+import art_layout
 import kit
-from kit import art, comp
+from kit import comp
 
 sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum"))
 sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum", "third"))
@@ -19,6 +22,7 @@ FLOOR = "third"
 CELL = "Hall 1"
 VIEW = "Doll Sorting Shelf"
 PLUSH_VIEW = "Unique Plush Doll"
+PICTURE = "third/hall1.svg"
 LIFT = 30            # world units a picked doll rises
 DOLL_Y = 4           # a doll's resting local y in its place (2 px above the place's centre)
 TEDDY_Y = 10
@@ -66,8 +70,6 @@ def place(f):
     pic = f.picture_path(CELL)
     plush_way = f.find_child(CELL, PLUSH_VIEW)
     assert plush_way is not None, "the layout lost the plush doll's way in"
-    x, y, w, h = third_art.SHELF
-    cw, ch = w / 4.0, h / 4.0
     teddy = None
     slots = []
     for r in range(4):
@@ -76,14 +78,15 @@ def place(f):
             kind = third_art.SHELF_START[r][c]
             if kind is None:
                 doll = {"name": "Teddy Bear", "active": False, "pos": [0, TEDDY_Y, 0],
-                        "sprite": kit.sprite(art("third", "teddy_bear.svg"), 92, 130, 5),
+                        "sprite": kit.drawn_sprite(PICTURE, "teddy_bear.svg", 5),
                         "components": [comp("Doll", eyeType=1, baseLocalY=TEDDY_Y)]}
                 teddy = "%s/%s/Teddy Bear" % (pic, name)
             else:
                 doll = {"name": "Doll", "pos": [0, DOLL_Y, 0],
-                        "sprite": kit.sprite(art("third", "shelf_doll_%d%d.svg" % (r, c)), 104, 124, 5),
+                        "sprite": kit.drawn_sprite(PICTURE, "shelf_doll_%d%d.svg" % (r, c), 5),
                         "components": [comp("Doll", eyeType=kind, baseLocalY=DOLL_Y)]}
-            slots.append(kit.obj(name, at=(x + c * cw + cw / 2, y + r * ch + ch / 2), click=(cw - 12, ch - 12), z=1,
+            area = art_layout.way(PICTURE, name)
+            slots.append(kit.obj(name, at=area["at"], click=area["size"], z=1,
                                  comps=[comp("ShelfSlot", nowPosition=VIEW, row=r, col=c,
                                              isLocked=(r, c) in third_art.SHELF_LOCKED,
                                              teddyBearSlolt=kind is None, manager=pic + "/Doll Shelf")],
@@ -93,21 +96,17 @@ def place(f):
         s["components"][0]["teddyBear"] = teddy
         slot_paths.append(f.add(CELL, s))
     f.saved.append(teddy)
-    gx, gy, gw, gh = x - 32, y - 32, w + 64, h + 74
-    at = (gx + gw / 2, gy + gh / 2)
-    closed = f.add(CELL, kit.obj("Shelf Glass", at=at, image=art("third", "shelf_glass_closed.svg"), wh=(gw, gh),
-                                 order=6), saved=True)
-    opened = f.add(CELL, kit.obj("Shelf Glass Open", at=at, image=art("third", "shelf_glass_open.svg"), wh=(gw, gh),
-                                 order=6, active=False, comps=[comp("DollsShelfOpened", manager=pic + "/Doll Shelf")]),
-                   saved=True)
+    closed = f.add(CELL, kit.drawn_obj("Shelf Glass", PICTURE, "shelf_glass_closed.svg", 6), saved=True)
+    opened = f.add(CELL, kit.drawn_obj("Shelf Glass Open", PICTURE, "shelf_glass_open.svg", 6, active=False,
+                                       comps=[comp("DollsShelfOpened", manager=pic + "/Doll Shelf")]), saved=True)
     f.add(CELL, kit.obj("Doll Shelf", comps=[comp("DollsShelfManager", allSlots=slot_paths, lift=LIFT,
                                                   glassLocks=[closed, opened], moveTime=0.6,
                                                   doolZoom=pic + "/" + PLUSH_VIEW)]))
     # The plush doll's seam and what the knife opens, inside "Unique Plush Doll" (behind its way in).
-    tears = f.add(CELL, kit.obj("Plush Tear Marks", at=(1300, 232), image=art("third", "plush_tear_marks.svg"),
-                                wh=(64, 40), order=8, active=False), saved=True)
-    f.add(CELL, kit.obj("Plush Doll", at=(1300, 202), image=art("third", "plush_doll.svg"), wh=(100, 136), order=6))
-    f.add(CELL, kit.obj("Plush Stitches", at=(1300, 230), click=(90, 60), z=1, comps=[
+    tears = f.add(CELL, kit.drawn_obj("Plush Tear Marks", PICTURE, "plush_tear_marks.svg", 8, active=False), saved=True)
+    f.add(CELL, kit.drawn_obj("Plush Doll", PICTURE, "plush_doll.svg", 6))
+    stitches_at = art_layout.sprite(PICTURE, "plush_stitches.svg")[0]
+    f.add(CELL, kit.obj("Plush Stitches", at=stitches_at, click=(90, 60), z=1, comps=[
         comp("DollStitchMarks", nowPosition=PLUSH_VIEW, itemString="Carving knife", tearMarks=tears)], children=[
-        {"name": "Picture", "pos": [0, 0, 0], "sprite": kit.sprite(art("third", "plush_stitches.svg"), 48, 20, 7)}]),
+        {"name": "Picture", "pos": [0, 0, 0], "sprite": kit.drawn_sprite(PICTURE, "plush_stitches.svg", 7)}]),
           saved=True)

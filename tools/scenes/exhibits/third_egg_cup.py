@@ -30,18 +30,17 @@ def place(f):
     holder = [hx - SPROUT[0], hy - SPROUT[1]]
     fx, fy = kit.local(*DAFFODIL_AT)
     blossom = f.add(CELL, kit.drawn_obj("Bonsai Blossom", PICTURE, "egg_tree_2.svg", 5, active=False), saved=True)
-    tree_at, tree_wh = art_layout.sprite(PICTURE, "egg_tree_0.svg")   # the flip-book's frames share one place
+    tree_at = art_layout.sprite(PICTURE, "egg_tree_0.svg")[0]   # the flip-book's frames share one place
     flipbook = pic + "/Bonsai Flipbook"
     frames = [flipbook + "/Frame %d" % i for i in range(3)]
     f.add(CELL, kit.obj("Bonsai Flipbook", at=tree_at, active=False, comps=[
         comp("EggTree", trees=frames + [blossom], delayTime=GROW_TIME, frameDelay=FLIP_FRAME)],
         children=[{"name": "Frame %d" % i, "pos": [0, 0, 0], "active": i == 0,
-                   "sprite": kit.sprite(kit.art("third", "egg_tree_%d.svg" % i), tree_wh[0], tree_wh[1], 5)} for i in range(3)]), saved=True)
+                   "sprite": kit.drawn_sprite(PICTURE, "egg_tree_%d.svg" % i, 5)} for i in range(3)]), saved=True)
     f.saved.extend(frames)
-    flower_wh = art_layout.sprite(PICTURE, "daffodil.svg")[1]
     f.add(CELL, {"name": "Daffodil Holder", "pos": holder + [0], "children": [
         {"name": "Daffodil", "active": False, "pos": [fx - holder[0], fy - holder[1], 0],
-         "scale": [DAFFODIL_SCALE, DAFFODIL_SCALE, 1], "sprite": kit.sprite(kit.art("third", "daffodil.svg"), flower_wh[0], flower_wh[1], 5),
+         "scale": [DAFFODIL_SCALE, DAFFODIL_SCALE, 1], "sprite": kit.drawn_sprite(PICTURE, "daffodil.svg", 5),
          "components": [comp("OnEnableObjectOnOff", onObjects=[flipbook])]}]})
     daffodil = pic + "/Daffodil Holder/Daffodil"
     f.saved.append(daffodil)

@@ -3,17 +3,20 @@ into the red, blue and white sockets ("Haunted Doll Jewel"); the third opens
 the case: the view goes to "Haunted Doll" and the front glass swings open.
 The Knife used on the doll plays its scene; it leaves small bloody
 footprints to the elevator, the owl in the sheep's throat ("Sheep's Mouth")
-and the carving knife in the wax figure's coat."""
+and the carving knife in the wax figure's coat. Places, sizes and the sockets' click
+areas are the art's (third/layout.json)."""
+import art_layout
 import kit
-from kit import art, comp
+import museum_layout
+from kit import comp
 from exhibits import third_wax
 
 FLOOR = "third"
 CELL = "Haunted Doll Room"
 JEWEL_VIEW = "Haunted Doll Jewel"
 DOLL_VIEW = "Haunted Doll"
-SOCKETS = [("Ruby", (760, 858)), ("Sapphire", (840, 858)), ("Moonstone", (920, 858))]
-FOOTPRINTS = [(1025, 935), (1175, 895), (1325, 855)]
+PICTURE = "third/haunted_doll_room.svg"
+JEWELS = ["Ruby", "Sapphire", "Moonstone"]   # socket by socket: the red, blue and white rings
 OWL = "Sheep Mouth Hint"   # in the throat, on the "Sheep's Mouth" picture
 GLASS_SOUND = 93           # a little door or lock slides open
 
@@ -23,42 +26,36 @@ def place(f):
     jewel_way = f.find_child(CELL, JEWEL_VIEW)
     doll_way = f.find_child(CELL, DOLL_VIEW)
     assert jewel_way is not None and doll_way is not None, "the layout lost the case's ways in"
-    rest = f.add(CELL, kit.obj("Doll", at=(840, 650), image=art("third", "doll_0.svg"), wh=(200, 300), order=4),
-                 saved=True)
-    scene_doll = kit.obj("Doll Scene", at=(840, 650), image=art("third", "doll_1.svg"), wh=(200, 300), order=4,
-                         active=False, children=[
-                             {"name": "Pupils", "pos": [0, 194, 0],
-                              "sprite": kit.sprite(art("third", "doll_pupil_0.svg"), 44, 22, 5)},
-                             {"name": "Pupils After", "pos": [0, 194, 0], "active": False,
-                              "sprite": kit.sprite(art("third", "doll_pupil_1.svg"), 44, 22, 5)}])
+    rest = f.add(CELL, kit.drawn_obj("Doll", PICTURE, "doll_0.svg", 4), saved=True)
+    doll_at, doll_wh = art_layout.sprite(PICTURE, "doll_1.svg")
+    eyes = kit.rel(*(p - d for p, d in zip(art_layout.sprite(PICTURE, "doll_pupil_0.svg")[0], doll_at)))
+    scene_doll = kit.drawn_obj("Doll Scene", PICTURE, "doll_1.svg", 4, active=False, children=[
+        {"name": "Pupils", "pos": eyes, "sprite": kit.drawn_sprite(PICTURE, "doll_pupil_0.svg", 5)},
+        {"name": "Pupils After", "pos": eyes, "active": False,
+         "sprite": kit.drawn_sprite(PICTURE, "doll_pupil_1.svg", 5)}])
     scene_path = f.add(CELL, scene_doll, saved=True)
     pupils = [scene_path + "/Pupils", scene_path + "/Pupils After"]
     f.saved.extend(pupils)
-    changed = f.add(CELL, kit.obj("Doll Changed", at=(840, 650), image=art("third", "doll_2.svg"), wh=(200, 300),
-                                  order=4, active=False), saved=True)
-    closed = f.add(CELL, kit.obj("Case Glass", at=(840, 554), image=art("third", "case_glass_closed.svg"),
-                                 wh=(348, 480), order=6), saved=True)
-    opened = f.add(CELL, kit.obj("Case Glass Open", at=(615, 554), image=art("third", "case_glass_open.svg"),
-                                 wh=(118, 480), order=6, active=False), saved=True)
-    plaque = f.add(CELL, kit.obj("Case Plaque", at=(840, 930), image=art("third", "case_plaque.svg"), wh=(144, 30),
-                                 order=7), saved=True)
-    jewels = []
-    for i, (item, at) in enumerate(SOCKETS):
-        jewels.append(f.add(CELL, kit.obj("Jewel %d" % i, at=at, image=art("third", "jewel_%d.svg" % i), wh=(32, 36),
-                                          order=7, active=False), saved=True))
+    changed = f.add(CELL, kit.drawn_obj("Doll Changed", PICTURE, "doll_2.svg", 4, active=False), saved=True)
+    closed = f.add(CELL, kit.drawn_obj("Case Glass", PICTURE, "case_glass_closed.svg", 6), saved=True)
+    opened = f.add(CELL, kit.drawn_obj("Case Glass Open", PICTURE, "case_glass_open.svg", 6, active=False), saved=True)
+    plaque = f.add(CELL, kit.drawn_obj("Case Plaque", PICTURE, "case_plaque.svg", 7), saved=True)
+    jewels = [f.add(CELL, kit.drawn_obj("Jewel %d" % i, PICTURE, "jewel_%d.svg" % i, 7, active=False), saved=True)
+              for i in range(len(JEWELS))]
     manager = f.add(CELL, kit.obj("Jewel Sockets", comps=[comp(
         "HauntedDollJewelManager", jewels=jewels, caseFrontGlass=[closed, opened], caseFrontGlassMoveTime=0.9,
         caseFrontGlassSfxNumber=GLASS_SOUND, zooms=[pic + "/" + JEWEL_VIEW, pic + "/" + DOLL_VIEW],
         caseFrontGlassText=plaque)]))
     # The sockets answer inside their close-up; they lie behind its way in (z 1).
-    for i, (item, at) in enumerate(SOCKETS):
-        f.add(CELL, kit.obj("Socket %d" % i, at=at, click=(50, 50), z=1, comps=[comp(
+    for i, item in enumerate(JEWELS):
+        socket = art_layout.way(PICTURE, "Socket %d" % i)
+        f.add(CELL, kit.obj("Socket %d" % i, at=socket["at"], click=socket["size"], z=1, comps=[comp(
             "HauntedDollJewel", manager=manager, nowPosition=JEWEL_VIEW, itemStrings=[item], jewels=[jewels[i]])]))
-    prints = [f.add(CELL, kit.obj("Footprint %d" % i, at=at, image=art("third", "footprint_%d.svg" % i), wh=(110, 110),
-                                  order=3, active=False), saved=True) for i, at in enumerate(FOOTPRINTS)]
-    owl = f.add("Sheep's Mouth", kit.obj(OWL, at=(985, 580), image=art("third", "sheep_mouth_hint.svg"), wh=(210, 200),
-                                         order=3, active=False), saved=True)
-    f.add(CELL, kit.obj("Doll Click", at=(840, 650), click=(200, 300), z=1, comps=[comp(
+    prints = [f.add(CELL, kit.drawn_obj("Footprint %d" % i, PICTURE, "footprint_%d.svg" % i, 3, active=False), saved=True)
+              for i in range(3)]
+    owl = f.add("Sheep's Mouth", kit.drawn_obj(OWL, museum_layout.picture(FLOOR, "Sheep's Mouth"), "sheep_mouth_hint.svg", 3,
+                                               active=False), saved=True)
+    f.add(CELL, kit.obj("Doll Click", at=doll_at, click=doll_wh, z=1, comps=[comp(
         "HauntedDoll", nowPosition=DOLL_VIEW, itemString="Knife",
         screenshotIcons=["Main Camera/Album Icon", "Main Camera/Camera Icon"], caseFrontGlass=[closed, plaque],
         dolls=[rest, scene_path, changed], pupil=pupils, pupilMoveTime=1.2, pupilDelayTime=0.7, beforeMouseTime=0.9,

@@ -3,7 +3,9 @@ the power plug out beside the mortar (a pick-up; the mortar waits until it is
 taken). A Coffee bean dropped in is ground by a click and comes out as Ground
 coffee on the dish. After the sheep's mouth is solved a sheep stands beside the
 mortar; clicking it shows the card in its wool, and the next click slides the
-Key card out. Centres are the art's (docs/museum/third.md, Moon)."""
+Key card out. Places, sizes and the click areas of the mortar and the sheep are
+the art's (third/layout.json, Moon)."""
+import art_layout
 import kit
 import museum_items
 from kit import comp
@@ -11,24 +13,24 @@ from kit import comp
 FLOOR = "third"
 CELL = "Moon"
 VIEW = "Rabbit Mortar"
-PAW = (1600, 750)        # the rabbit's paw, which the pestle swings about
-SHEEP_AT = (1330, 700)   # the sheep standing out on the plain
+PICTURE = "third/moon.svg"
+PAW = art_layout.point(PICTURE, "Rabbit Paw")   # the pestle swings about it
+SHEEP_AT = art_layout.sprite(PICTURE, "moon_sheep.svg")[0]   # standing out on the plain
 SHEEP_SCALE = 0.6        # its picture is drawn larger than the close-up can show
 GROUND_Y = 752           # where the plain hides a sheep coming up
 RISE = 220               # world units a sheep travels coming up
 SHEEP_START_Y = 38       # the local height a sheep comes up from (its frame is set for it)
-CARD_EDGE_AT = (1310, 625)   # as drawn, about a sheep at its picture's size
-CARD_OUT_AT = (1310, 815)
+# The card as drawn about a sheep at its picture's size: its edge in the wool, and slid out.
+CARD_EDGE_AT = art_layout.sprite(PICTURE, "key_card_0.svg")[0]
+CARD_OUT_AT = art_layout.sprite(PICTURE, "key_card_1.svg")[0]
 
 MORTAR = "Mortar"
 RISING = "Sheep Pit/Rise/Sheep Rising"   # the sheep of the solved mouth, coming up
 STANDING = "Sheep Standing"              # ... and standing there afterwards
 
 
-
-
 def sheep_sprite(order):
-    return kit.sprite(kit.art("third", "moon_sheep.svg"), 200, 170, order)
+    return kit.drawn_sprite(PICTURE, "moon_sheep.svg", order)
 
 
 def scaled():
@@ -38,28 +40,26 @@ def scaled():
 def place(f):
     pic = f.picture_path(CELL)
     # The pestle in the rabbit's arms, on a holder at the paw.
+    pestle = art_layout.sprite(PICTURE, "rabbit_pestle.svg")[0]
     f.add(CELL, kit.obj("Rabbit Arms", at=PAW, children=[
-        {"name": "Pestle", "pos": kit.rel(1551 - PAW[0], 730 - PAW[1]), "sprite": kit.sprite(kit.art("third", "rabbit_pestle.svg"),
-                                                                                         190, 100, 5)}]))
+        {"name": "Pestle", "pos": kit.rel(pestle[0] - PAW[0], pestle[1] - PAW[1]),
+         "sprite": kit.drawn_sprite(PICTURE, "rabbit_pestle.svg", 5)}]))
     arms = pic + "/Rabbit Arms"
     mortar = pic + "/" + MORTAR
-    tucked = f.add(CELL, kit.obj("Plug Tucked", at=(1390, 830), image=kit.art("third", "power_plug_0.svg"), wh=(100, 80), order=4),
-                   saved=True)
-    plug = f.add(CELL, kit.obj("Plug Out", at=(1355, 870), image=kit.art("third", "power_plug_1.svg"), wh=(170, 160), order=4,
-                               click=(150, 110), z=0.8, active=False, comps=[
-                                   comp("MoonMortarPowerPlug", mortar=mortar),
-                                   dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Power plug"))]),
+    tucked = f.add(CELL, kit.drawn_obj("Plug Tucked", PICTURE, "power_plug_0.svg", 4), saved=True)
+    plug = f.add(CELL, kit.drawn_obj("Plug Out", PICTURE, "power_plug_1.svg", 4, click=(150, 110), z=0.8, active=False,
+                                     comps=[comp("MoonMortarPowerPlug", mortar=mortar),
+                                            dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Power plug"))]),
                  saved=True)
-    bean = f.add(CELL, kit.obj("Mortar Bean", at=(1480, 766), image=kit.art("third", "mortar_bean.svg"), wh=(32, 24), order=3,
-                               active=False), saved=True)
-    moving = f.add(CELL, kit.obj("Grounds Rising", at=(1480, 749), image=kit.art("third", "mortar_grounds_moving.svg"),
-                                 wh=(88, 34), order=6, active=False), saved=True)
-    grounds = f.add(CELL, kit.obj("Ground Coffee", at=(1420, 879), image=kit.art("third", "mortar_grounds.svg"), wh=(104, 46),
-                                  order=6, click=(110, 60), z=0.8, active=False,
-                                  comps=[dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Ground coffee"))]),
+    bean = f.add(CELL, kit.drawn_obj("Mortar Bean", PICTURE, "mortar_bean.svg", 3, active=False), saved=True)
+    moving = f.add(CELL, kit.drawn_obj("Grounds Rising", PICTURE, "mortar_grounds_moving.svg", 6, active=False), saved=True)
+    grounds = f.add(CELL, kit.drawn_obj("Ground Coffee", PICTURE, "mortar_grounds.svg", 6, click=(110, 60), z=0.8,
+                                        active=False,
+                                        comps=[dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Ground coffee"))]),
                     saved=True)
     # The mortar's click takes in the tucked plug beside it; it lies behind the way into the mouth.
-    f.add(CELL, kit.obj(MORTAR, at=(1450, 810), click=(230, 130), z=1.5, comps=[
+    area = art_layout.way(PICTURE, MORTAR)
+    f.add(CELL, kit.obj(MORTAR, at=area["at"], click=area["size"], z=1.5, comps=[
         comp("MoonMortarRabbit", nowPosition=VIEW, itemString="Coffee bean", powerPlugs=[tucked, plug],
              coffees=[bean, moving, grounds], moveTime=1.0, rabbitArms=[arms], bodyZ=0, headZ=0, armZ=-12,
              poundCount=4, downTime2=0.18, downDelayTime2=0.3, upTime2=0.4, upDelayTime2=0.15,
@@ -88,11 +88,12 @@ def place(f):
     ex, ey = CARD_EDGE_AT[0] - SHEEP_AT[0], CARD_EDGE_AT[1] - SHEEP_AT[1]
     ox, oy = CARD_OUT_AT[0] - SHEEP_AT[0], CARD_OUT_AT[1] - SHEEP_AT[1]
     out = f.add(CELL, kit.obj("Sheep Out", at=SHEEP_AT, active=False, scale=scaled(), sprite=sheep_sprite(6), children=[
-        {"name": "Card Edge", "pos": kit.rel(ex, ey), "sprite": kit.sprite(kit.art("third", "key_card_0.svg"), 84, 56, 7)},
+        {"name": "Card Edge", "pos": kit.rel(ex, ey), "sprite": kit.drawn_sprite(PICTURE, "key_card_0.svg", 7)},
         {"name": "Key Card", "active": False, "pos": kit.rel(ox, oy, -0.5), "click": {"size": kit.size(140, 100)},
-         "sprite": kit.sprite(kit.art("third", "key_card_1.svg"), 84, 56, 7),
+         "sprite": kit.drawn_sprite(PICTURE, "key_card_1.svg", 7),
          "components": [dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Key card"))]}]), saved=True)
     f.saved.extend([out + "/Card Edge", out + "/Key Card"])
-    f.add(CELL, kit.obj("Sheep", at=(1330, 685), click=(140, 150), z=1.5, comps=[
+    area = art_layout.way(PICTURE, "Sheep")
+    f.add(CELL, kit.obj("Sheep", at=area["at"], click=area["size"], z=1.5, comps=[
         comp("MoonMortarSheep", nowPosition=VIEW, sheeps=[rise + "/Sheep Coming Out", out], sheepMoveTime=0.8,
              keyCards=[out + "/Card Edge", out + "/Key Card", standing], keyCardMoveTime=0.6)]))

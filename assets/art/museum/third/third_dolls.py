@@ -97,7 +97,8 @@ def hall1():
     F.hot("signboard", 220, 545, 210, 160, '"Doll Sorting Signpost" (CameraMove 8, 6)')
     for r in range(4):
         for c in range(4):
-            F.hot("shelf slot r%d c%d (`ShelfSlot`), inside the shelf zoom" % (r, c), x + c * cw + cw / 2, y + r * ch + ch / 2, cw - 12, ch - 12, "—")
+            F.hot("shelf slot r%d c%d (`ShelfSlot`), inside the shelf zoom" % (r, c), x + c * cw + cw / 2, y + r * ch + ch / 2, cw - 12, ch - 12, "—",
+                  name="Shelf Slot %d%d" % (r, c))
     for r in range(4):
         for c in range(4):
             k = SHELF_START[r][c]
@@ -197,7 +198,7 @@ def doll_room():
     F.zoom("Haunted Doll Jewel", 840, 858, 300, 90, "the three jewel sockets (F3[9])")
     F.hot("elevator doors", 1570, 540, 340, 580, '"Elevator" (CameraMove 2, 6)')
     for i in range(3):
-        F.hot("jewel socket %d (`HauntedDollJewel`; red, blue, white ring)" % i, 760 + i * 80, 858, 50, 50, "—")
+        F.hot("jewel socket %d (`HauntedDollJewel`; red, blue, white ring)" % i, 760 + i * 80, 858, 50, 50, "—", name="Socket %d" % i)
 
     def doll(s, k):
         cx, cy = 840, 636

@@ -35,7 +35,7 @@ def moon_painting():
     glyph_plate(s, 860, 932, 260, 44, n=2, seed=17)   # above the Back arrow
     vignette(s, 0.6)
     F.save_bg(s)
-    F.hot("the empty sky (`MoonRabbitPainting`: use Full moon, get Moonstone)", x + 700, y + 170, 200, 200, "—")
+    F.hot("the empty sky (`MoonRabbitPainting`: use Full moon, get Moonstone)", x + 700, y + 170, 200, 200, "—", name="Empty Sky")
 
     def pmoon(s):
         cx, cy = x + 700, y + 170
@@ -94,14 +94,17 @@ def sheep_mouth():
     for i, (cx, cy) in enumerate(TEETH_DOWN):
         F.sprite("tooth_lower_%d" % i, lambda s, cx=cx, cy=cy: tooth(s, cx, cy, False), (cx - 50, cy - 84, 100, 148), "lower tooth %d (root at the bottom edge)" % i)
     for i, (cx, cy) in enumerate(TEETH_UP):
-        F.hot("upper tooth %d (`TeethText`; its letter is a game label on the tooth)" % i, cx, cy + 10, 92, 140, "—")
+        F.hot("upper tooth %d (`TeethText`; its letter is a game label on the tooth)" % i, cx, cy + 10, 92, 140, "—",
+              name="Tooth Upper %d" % i)
     for i, (cx, cy) in enumerate(TEETH_DOWN):
-        F.hot("lower tooth %d (`TeethText`)" % i, cx, cy - 10, 92, 140, "—")
+        F.hot("lower tooth %d (`TeethText`)" % i, cx, cy - 10, 92, 140, "—", name="Tooth Lower %d" % i)
 
     def uvula(s):
         s.path("M940 380 Q930 470 948 520 Q960 548 972 520 Q990 470 980 380 Z", s.lg([(0, "#f08898"), (1, "#b8485a")]), "#6a2a3a", 3)
-    F.sprite("uvula", uvula, (926, 376, 68, 160), "`Uvula`: swings about its top (960, 380); clicking wipes the line")
-    F.hot("uvula (`UvulaText`)", 960, 460, 80, 160, "—")
+    ux, uy, uw, uh = 926, 376, 68, 160
+    F.sprite("uvula", uvula, (ux, uy, uw, uh), "`Uvula`: swings about its top (960, 380); clicking wipes the line")
+    F.point("Uvula Top", 960, 380)
+    F.hot("uvula (`UvulaText`)", ux + uw / 2, uy + uh / 2, 80, 160, "—", name="Uvula")
 
     def hint(s):
         s.circle(960, 600, 90, s.rg([(0, "#6ab0ff", 0.35), (1, "#6ab0ff", 0)], 960, 600, 90, user=True))
@@ -181,7 +184,7 @@ def moon():
     F.save_bg(s)
     F.zoom("Rabbit Mortar", mx + 60, my - 40, 360, 320, "the rabbit and its mortar (F3[10]/F3[14])")
     for i, (cx, cy) in enumerate(CRATERS):
-        F.hot("crater %d%s (`CraterPuzzleCrater` for the monocle; drop zone of the carrier)" % (i, " (shallow mortar)" if i == 12 else (" (true crater)" if i == TRUE_CRATER else "")), cx, cy, 156 if i != 12 else 120, 52, "—")
+        F.hot("crater %d%s (`CraterPuzzleCrater` for the monocle; drop zone of the carrier)" % (i, " (shallow mortar)" if i == 12 else (" (true crater)" if i == TRUE_CRATER else "")), cx, cy, 156 if i != 12 else 120, 52, "—", name="Crater %d" % i)
     for st in range(8):
         def phase(s, st=st):
             cx, cy, r = 200, 500, 34
@@ -216,12 +219,14 @@ def moon():
         s.circle(960, 462, 8, "#b8202a", "#4a0a0a", 2)
     F.sprite("crater_ring", ring, (936, 448, 48, 56), "`ring`: the ring the true crater gives; pick-up Ring", shown=False)
 
+    paw = (rx_ - 30, ry_ - 20)   # the pestle swings about it
+
     def rabbit_pestle(s):
-        rx_, ry_ = CRATERS[12][0] + 150, CRATERS[12][1] - 10
-        s.line(rx_ - 30, ry_ - 20, CRATERS[12][0] + 10, CRATERS[12][1] - 70, "#8a6a4a", 14, cap="round")
+        s.line(paw[0], paw[1], CRATERS[12][0] + 10, CRATERS[12][1] - 70, "#8a6a4a", 14, cap="round")
         s.ellipse(CRATERS[12][0] + 6, CRATERS[12][1] - 60, 22, 30, "#a8886a", "#3a2410", 2)
-        s.circle(rx_ - 30, ry_ - 20, 14, "#f4f2f8", "#4a4860", 2)
-    F.sprite("rabbit_pestle", rabbit_pestle, (CRATERS[12][0] - 24, CRATERS[12][1] - 100, 190, 100), "the rabbit's arms with the pestle (rotate about the paw at (1600, 750) to pound)")
+        s.circle(paw[0], paw[1], 14, "#f4f2f8", "#4a4860", 2)
+    F.sprite("rabbit_pestle", rabbit_pestle, (CRATERS[12][0] - 24, CRATERS[12][1] - 100, 190, 100), "the rabbit's arms with the pestle (rotate about the paw at (%d, %d) to pound)" % paw)
+    F.point("Rabbit Paw", *paw)
 
     mx, my = CRATERS[12]
 
@@ -264,15 +269,17 @@ def moon():
     F.sprite("moon_sheep", sheep, (mx - 330 + shx, my - 90 + shy, 200, 170), "`MoonMortarSheep`: the moon sheep risen out of the plain; clicking it releases the card", shown=False)
 
     def card(s, out):
-        cx, cy = (mx - 250 + shx, my - 70 + shy) if not out else (mx - 250 + shx, my + 110 + shy)
+        cx, cy = (mx - 250 + shx, my - 80 + shy) if not out else (mx - 250 + shx, my + 110 + shy)
         s.rect(cx - 40, cy - 26, 80, 52, s.lg([(0, "#e8f0ff"), (1, "#8aa0c8")], "0%", "0%", "100%", "100%"), "#2a3a5a", 2, rx=6)
         s.rect(cx - 30, cy - 14, 24, 18, GOLD[1], rx=3)
         s.rect(cx + 4, cy + 8, 28, 5, "#2a3a5a", op=0.6)
-    F.sprite("key_card_0", lambda s: card(s, False), (mx - 292 + shx, my - 98 + shy, 84, 56), "`keyCards[0]`: the card's edge showing in the sheep's wool", shown=False)
+    F.sprite("key_card_0", lambda s: card(s, False), (mx - 292 + shx, my - 108 + shy, 84, 56), "`keyCards[0]`: the card's edge showing in the sheep's wool", shown=False)
     F.sprite("key_card_1", lambda s: card(s, True), (mx - 292 + shx, my + 82 + shy, 84, 56), "`keyCards[1]`: the card slid out on the ground; pick-up Key card", shown=False)
-    F.hot("the mortar (`MoonMortarRabbit`), inside the Rabbit Mortar zoom", mx, my + 20, 150, 100, "—")
-    F.hot("the sheep (`MoonMortarSheep`), inside the Rabbit Mortar zoom", mx - 250 + shx, my - 30 + shy, 200, 160, "—")
+    F.hot("the mortar and the plug tucked beside it (`MoonMortarRabbit`), inside the Rabbit Mortar zoom", mx - 30, my + 30, 230, 130, "—",
+          name="Mortar")
+    F.hot("the sheep standing out (`MoonMortarSheep`), inside the Rabbit Mortar zoom", mx - 230 + shx, my - 20 + shy, 140, 150, "—",
+          name="Sheep")
     F.hot("the rabbit's mouth, inside the Rabbit Mortar zoom", mx + 100, my - 60, 120, 120, '"Sheep\'s Mouth" (CameraMove 4, 5)')
     F.note("Crater centres (index: x, y): " + ", ".join("%d: (%d, %d)" % (i, c[0], c[1]) for i, c in enumerate(CRATERS)) + ". Route 0→6 as the chart's digits 1→7; crater %d is true; 12 is the shallow mortar. A drop range of about 70 px keeps the zones apart." % TRUE_CRATER)
     F.note("The way into \"Sheep's Mouth\" is at the rabbit's head (it closes when the mouth is solved); the sheep only rises afterwards, so it cannot be the way in.")
-    F.note("In the scene: a crater's mask is a copy of this picture cut to the 180 x 110 strip below the crater's centre, so it matches the ground exactly (`crater_mask*.svg` are not used). The sheep, its card edge and the card out are drawn at 0.6 about the sheep's centre (1330, 700), inside the mortar's close-up; coming up, the sheep is cut off at the plain's edge y 752. The pestle swings about the paw (1600, 750) by 12 degrees. `moonstone.svg` of the painting is not placed: the painting gives the stone into the inventory.")
+    F.note("In the scene: a crater's mask is a copy of this picture cut to the 180 x 110 strip below the crater's centre, so it matches the ground exactly (`crater_mask*.svg` are not used). The sheep, its card edge and the card out are drawn at 0.6 about the sheep's centre (%d, %d), inside the mortar's close-up; coming up, the sheep is cut off at the plain's edge y 752. The pestle swings about the paw (%d, %d) by 12 degrees. `moonstone.svg` of the painting is not placed: the painting gives the stone into the inventory." % ((mx - 230 + shx, my - 5 + shy) + paw))

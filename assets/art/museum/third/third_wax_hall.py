@@ -26,7 +26,6 @@ FIG = [(420, 860, "#5a2a3a", "#2a1a10"), (760, 860, "#2a3a5a", "#d8c8a0"), (1100
 def arm(s, sx, sy, side, pose):
     """An arm hanging from the shoulder (sx, sy); side -1 left (the viewer's left), +1 right."""
     ang = {"down": 8, "ext": 90, "up": 165}[pose]
-    a = math.radians(90 - ang * side * -1) if False else None
     # angle measured from straight down, swinging outward
     th = math.radians(ang)
     ex, ey = sx + side * 170 * math.sin(th), sy + 170 * math.cos(th)
@@ -60,12 +59,12 @@ def hall2():
     F.zoom("Wax Figure Body Knife", 1100, 560, 200, 200, "the third figure's coat (F3[13]; the knife appears there after the haunted doll)")
     F.zoom("Wax Figure Monocle", 760, 420, 200, 200, "the second figure's face and the monocle (F3[15])")
     F.hot("the photo of the four poses (a hint; optional close-up)", 1675, 210, 150, 120, "—")
-    F.hot("floor socket (`UseItem` Extension cord shows `electricWire`)", 1630, 840, 90, 60, "—")
-    names = []
+    F.hot("floor socket (`UseItem` Extension cord shows `electricWire`)", 1630, 840, 90, 60, "—", name="Floor Socket")
     for i, (cx, foot, coat, hair) in enumerate(FIG):
         for side, sname in ((-1, "l"), (1, "r")):
             sx, sy = cx + side * 58, foot - 420
-            F.hot("figure %d %s arm (`WaxFigure`)" % (i, "left" if side < 0 else "right"), sx + side * 60, sy + 60, 140, 220, "—")
+            F.hot("figure %d %s arm (`WaxFigure`)" % (i, "left" if side < 0 else "right"), sx + side * 60, sy + 60, 140, 220, "—",
+                  name="Wax %d %s Arm" % (i, sname.upper()))
     for i, (cx, foot, coat, hair) in enumerate(FIG):
         for side, sname in ((-1, "l"), (1, "r")):
             for pose in ("down", "ext", "up"):
@@ -87,10 +86,13 @@ def hall2():
         s.path("M%d %d q20 40 -10 80" % (cx + 12, cy + 8), None, GOLD[1], 1.5)
     F.sprite("monocle_on", monocle, (756, 342, 40, 100), "`monocles[0]` / `monocleImage`: the monocle in the second figure's eye")
 
+    chain_top = (800, 420)
+
     def monocle_swing(s):
-        s.line(800, 420, 800, 500, GOLD[1], 1.5, cap="round")
+        s.line(chain_top[0], chain_top[1], chain_top[0], 500, GOLD[1], 1.5, cap="round")
         s.circle(800, 514, 14, "#bcd8ff", GOLD[1], 3, op=0.9)
-    F.sprite("monocle_hanging", monocle_swing, (780, 416, 40, 116), "`monocles[1]`: the monocle hanging from its chain (rotate about (800, 420)); pick-up Monocle", shown=False)
+    F.sprite("monocle_hanging", monocle_swing, (780, 416, 40, 116), "`monocles[1]`: the monocle hanging from its chain (rotate about (%d, %d)); pick-up Monocle" % chain_top, shown=False)
+    F.point("Monocle Chain Top", *chain_top)
 
     def knife(s):
         s.path("M1090 560 L1150 520 L1156 530 L1098 570 Z", "#d8dce8", "#2a3038", 2)
