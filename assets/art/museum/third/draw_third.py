@@ -31,12 +31,13 @@ def main():
     third_moon.night_sky(); third_moon.moon(); third_dolls.doll_room()
     F.write_doc(os.path.join(DOCS, "third.md"),
                 "## Hints and answers drawn here\n\n"
-                "- Crater route and true crater: the Moon view's crater list above and the chart of \"Moon Number Hint\" (digits 1–7 and a ring).\n"
+                "- Crater route and true crater: the Moon view's craters and the chart of \"Moon Number Hint\" (digits 1–7 and a ring).\n"
                 "- Wax-figure poses: the photo in hall 2 (see its note).\n"
                 "- Tear marks of the plush doll: digits %s (laptop password).\n"
                 "- Doll shelf rule: the signpost; eye types 1–4 as listed.\n"
                 "- Jewel sockets: red, blue, white rings for Ruby, Sapphire, Moonstone.\n\n"
-                "Written by `assets/art/museum/third/draw_third.py` from the same data as `third/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % TEAR_DIGITS)
+                "Written by `assets/art/museum/third/draw_third.py` from the same data as `third/layout.json`, which the scenes read. Regenerate everything: `python3 tools/regenerate.py`.\n" % TEAR_DIGITS,
+                numbers=False)
     return F.preview()
 
 

@@ -280,6 +280,6 @@ def moon():
     F.hot("the sheep standing out (`MoonMortarSheep`), inside the Rabbit Mortar zoom", mx - 230 + shx, my - 20 + shy, 140, 150, "—",
           name="Sheep")
     F.hot("the rabbit's mouth, inside the Rabbit Mortar zoom", mx + 100, my - 60, 120, 120, '"Sheep\'s Mouth" (CameraMove 4, 5)')
-    F.note("Crater centres (index: x, y): " + ", ".join("%d: (%d, %d)" % (i, c[0], c[1]) for i, c in enumerate(CRATERS)) + ". Route 0→6 as the chart's digits 1→7; crater %d is true; 12 is the shallow mortar. A drop range of about 70 px keeps the zones apart." % TRUE_CRATER)
+    F.note("Craters 0 to 12 (their click areas are the ways `Crater 0`..`Crater 12`): the route is 0→6 as the chart's digits 1→7; crater %d is true; 12 is the shallow mortar. A drop range of about 70 px keeps the zones apart." % TRUE_CRATER)
     F.note("The way into \"Sheep's Mouth\" is at the rabbit's head (it closes when the mouth is solved); the sheep only rises afterwards, so it cannot be the way in.")
     F.note("In the scene: a crater's mask is a copy of this picture cut to the 180 x 110 strip below the crater's centre, so it matches the ground exactly (`crater_mask*.svg` are not used). The sheep, its card edge and the card out are drawn at 0.6 about the sheep's centre (%d, %d), inside the mortar's close-up; coming up, the sheep is cut off at the plain's edge y 752. The pestle swings about the paw (%d, %d) by 12 degrees. `moonstone.svg` of the painting is not placed: the painting gives the stone into the inventory." % ((mx - 230 + shx, my - 5 + shy) + paw))
