@@ -134,6 +134,13 @@ TEST_F(Autosave, AFloorChangeIsProgressAndARoomKeepsItsFloor) {
     frame();
     EXPECT_TRUE(savedActive(1));
     EXPECT_EQ(slot()["cameraPositionY"], 0);
+    // A close-up of this floor whose cell lies on the next floor's row keeps this floor.
+    cam.setLocalPosition({26880, 2160, -1000});
+    gm().nowPosition = "Sheep's Mouth";
+    obj("Puzzles/A1")->setActive(false);
+    frame();
+    EXPECT_FALSE(savedActive(1));
+    EXPECT_EQ(slot()["cameraPositionY"], 0);
 }
 
 // A disk that takes no more bytes (the file size limit stands in for a full

@@ -18,10 +18,12 @@ namespace {
 
 uint64_t g_moves = 0;  // items moved on the strip since the start
 
-// The camera's y when it stands on a floor a save returns to.
+// The camera's y when the player stands in a main view of a floor a save returns to. A view
+// of one floor may lie on another floor's row (the third floor's sheep's mouth is on the
+// second floor's): only a main view tells which floor the player is on.
 bool floorCameraY(DataManager& dm, float& y) {
     eng::Camera* cam = dm.scene().mainCamera();
-    if (!cam) return false;
+    if (!cam || !GameManager::instance || !GameManager::instance->nowPosition.empty()) return false;
     float x = 0;
     y = cam->object().localPosition().y;
     return cameraRowX(y, x);
