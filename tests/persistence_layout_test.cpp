@@ -206,4 +206,18 @@ TEST(SaveLayoutMuseum, ASlotOfTheFormatBeforeNamesContinuesInAGrownMuseum) {
     for (size_t s = 0; s < 10; ++s) EXPECT_EQ(GameManager::instance->inventory.haveItem[s], slot["haveItem"][s]);
 }
 
+TEST_F(SaveLayout, APieceMovedToAnotherParentSavesUnderTheNameTheSceneGaveIt) {
+    // A puzzle moves a saved piece under another object (a doll swapped on its shelf).
+    obj("Puzzles/A1")->setParent(obj("Puzzles/C0"));
+    obj("Puzzles/C0/A1")->setActive(!obj("Puzzles/C0/A1")->activeSelf());
+    bool moved = obj("Puzzles/C0/A1")->activeSelf();
+    ASSERT_TRUE(dm().SaveData(1));
+    EXPECT_EQ(nlohmann::json::parse(data.read("save1"))["objectNames0"][1], "Puzzles/A1");
+
+    start(test::kPersistenceScene);
+    ASSERT_TRUE(dm().LoadData(1)) << "the slot fits the scene it was written from";
+    EXPECT_EQ(obj("Puzzles/A1")->activeSelf(), moved);
+    EXPECT_FALSE(data.has("save1.unreadable-1"));
+}
+
 }  // namespace

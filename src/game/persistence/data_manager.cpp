@@ -44,6 +44,10 @@ void DataManager::awake() {
     instance = this;
     path = eng::files::appDataDir() + "/";
     savefiles::removeStaleTemporaries();
+    // The names the save knows the objects by, before any puzzle moves a piece.
+    for (int k = 0; k < kSavedLists; ++k)
+        for (eng::Object* o : savedList(k))
+            if (o) setUpPaths_.emplace(o, o->path());
 }
 
 void DataManager::start() {
@@ -76,7 +80,10 @@ const std::vector<eng::Object*>& DataManager::savedList(int k) const {
 SavedNames DataManager::savedNames() const {
     SavedNames out;
     for (int k = 0; k < kSavedLists; ++k)
-        for (eng::Object* o : savedList(k)) out[size_t(k)].push_back(o ? o->path() : "");
+        for (eng::Object* o : savedList(k)) {
+            auto at = o ? setUpPaths_.find(o) : setUpPaths_.end();
+            out[size_t(k)].push_back(at != setUpPaths_.end() ? at->second : o ? o->path() : "");
+        }
     return out;
 }
 

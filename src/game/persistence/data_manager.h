@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/component.h"
@@ -73,7 +74,10 @@ public:
 
     std::vector<eng::Object*>& onOffObjects(int k);
     const std::vector<eng::Object*>& savedList(int k) const;  // 0 to 3 onOffObjects, 4 itemImage
-    SavedNames savedNames() const;  // the scene path of every saved object
+    // The scene path of every saved object, as the scene set it up: a piece a
+    // puzzle moves to another parent (a doll swapped on its shelf) keeps the
+    // name the save knows it by.
+    SavedNames savedNames() const;
     // The layout table (null when the scene names none or it does not read).
     const SaveLayoutTable* layoutTable();
     // The options panel's screen mark onto the button of this mode (full screen: the full-screen
@@ -92,6 +96,7 @@ private:
 
     std::unique_ptr<SaveLayoutTable> layout_;
     bool layoutRead_ = false;
+    std::unordered_map<const eng::Object*, std::string> setUpPaths_;  // taken at awake
 };
 
 }  // namespace game
