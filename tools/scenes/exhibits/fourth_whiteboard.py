@@ -97,16 +97,21 @@ def place(f):
                    keys=[down + "/Cloche Key", down + "/Cabinet Key"],
                    elixirHints=[down + "/Elixir Card 0", down + "/Elixir Card 1"], solvedMarks=[pic + "/Board Solved"])
     rest = 2 * (SCREEN_CENTRE[1] - SCREEN_REST_Y)
+    # The pulled-down sheet covers the board: a magnet at the board's left edge (magnet 0's
+    # circle among them) still shows beside it, but no magnet moves until the screen is up.
+    magnet_paths = ["%s/Magnet %d" % (frame, i) for i in range(7)]
+    covered = [comp("OnEnableColliderOff", colliderObject=m) for m in magnet_paths]
+    uncovered = [comp("OnEnableColliderOn", colliderObject=m) for m in magnet_paths]
     f.add(CELL, {"name": "Screen Roll", "pos": local(*SCREEN_CENTRE) + [1], "clip": sheet_wh,
                  "components": [manager], "children": [
                      picture_apart({"name": "Screen Rolled Up", "pos": [0, rest, -1],
                       "sprite": {"image": art("fourth", "screen_down.svg"), "size": sheet_wh, "order": 8},
                       "click": {"size": size(200, 110), "offset": [0, -2 * HANDLE_DY]},
-                      "components": [comp("RollDownScreenUp", manager=roll, nowPosition=VIEW)]}),
+                      "components": [comp("RollDownScreenUp", manager=roll, nowPosition=VIEW)] + uncovered}),
                      picture_apart({"name": "Screen Pulled Down", "active": False, "pos": [0, 0, -1],
                       "sprite": {"image": art("fourth", "screen_down.svg"), "size": sheet_wh, "order": 8},
                       "click": {"size": sheet_wh},
-                      "components": [comp("RollDownScreenDown", manager=roll, nowPosition=VIEW)],
+                      "components": [comp("RollDownScreenDown", manager=roll, nowPosition=VIEW)] + covered,
                       "children": kids + hints})]})
     f.saved.extend([up, down] + [down + "/" + k["name"] for k in kids + hints])
     f.add(CELL, {"name": "Board Solved", "active": False, "components": [comp("MagnetIfCleared", magnetManager=frame)]},
