@@ -610,8 +610,9 @@ def build_ui(floors, langs):
         # Narration stays readable over the eyelids of the screen blinks (945).
         {"name": "Middle Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 950,
                                                             "color": [1, 1, 1, 0]}},
-        {"name": "End Text", "pos": [0, 0, 10], "text": {"size": 56, "box": [3000, 600], "order": 950,
-                                                         "color": [1, 1, 1, 0]}},
+        # The clear text, in the final picture's dark band at its foot (y 900..1080).
+        {"name": "End Text", "pos": local(960, 990) + [10], "text": {"size": 56, "box": [3000, 360], "order": 950,
+                                                                     "color": [1, 1, 1, 0]}},
         # How to skip the introduction, small and dim under its captions.
         {"name": "Intro Hint", "active": False, "pos": local(960, 1020) + [10],
          "text": {"size": 24, "box": [2400, 80], "order": 910, "color": "#8a90a0", "shadow": False}},

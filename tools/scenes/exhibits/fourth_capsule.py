@@ -37,7 +37,8 @@ def place(f):
                   textAfterDelay0=1.0, sfx3AfterDelay=0.8, clearOffObjects=CLEAR_OFF,
                   screenshot=f.picture_path(FINAL) + "/Sunrise", eyeOpeningEffectParent=eye,
                   topMask=eye + "/Top Mask", bottomMask=eye + "/Bottom Mask", maskMaxScale=3500, maskMaxY=-900,
-                  text4="@ending.line4", text5="@ending.line5", text6="@ending.line6", endingMusic=3)
+                  text4="@ending.line4", text5="@ending.line5", text6="@ending.line6", endingMusic=3,
+                  endTextBreaks=0)  # the text object itself stands in the picture's band
     assert tuple(CAPSULE_CLICK["at"]) == GLASS[0], "the capsule's click area is not centred on its glass"
     f.add(CELL, {"name": "Capsule", "active": False, "children": [
         {"name": "Capsule Glass", "pos": local(*GLASS[0]) + [0],
