@@ -25,6 +25,10 @@ BUTTONS = [art_layout.sprite(PICTURE, "rotor_button_%d.svg" % (b + 1)) for b in 
 BUTTON_CLICKS = [art_layout.way(PICTURE, "Button %d" % (b + 1))["size"] for b in range(4)]
 PANEL = art_layout.sprite(PICTURE, "rotor_open.svg")    # the lock panel: the opened lock covers it
 PRESSED = art_layout.sprite(PICTURE, "rotor_button_shadow.svg")   # drawn over button 1
+# The door close-up's small panel: its six dials as maintenance_door.svg draws them
+# (draw_cctv.py), and a spoke at their size.
+PANEL_DIALS = [(1330 + (i % 3) * 80, 470 + (i // 3) * 90) for i in range(6)]
+PANEL_POINTER_PX = (50, 50)
 GIVE_UP = "Fourth Floor/Pattern Rotor/Picture/Rotor Give Up"
 PANEL_LOCKED_MESSAGE = 441
 DOOR_SOUND = 38   # the maintenance door slides up
@@ -50,8 +54,17 @@ def place(f):
                         "children": [obj("Pressed", image=art("cctv", "rotor_button_shadow.svg"), wh=PRESSED[1],
                                          order=6, active=False, pos=press)]})
     f.add(CELL, obj("Rotor Lock", at=panel_at, children=buttons), saved=True)
+    # The small panel beside the door in its close-up: its pointers stand up until the lock
+    # opens, then at the goal, as the panel itself shows them.
+    panel = {}
+    for form, turns in (("Shut", [0] * 6), ("Open", GOAL)):
+        panel[form] = f.add(DOOR_CELL, obj("Panel Pointers " + form, active=form == "Shut", children=[
+            obj("Pointer %d" % i, image=art("cctv", "rotor_spoke_%d.svg" % i), wh=PANEL_POINTER_PX, order=5,
+                pos=local(*at) + [0], rot=-60 * t)
+            for i, (at, t) in enumerate(zip(PANEL_DIALS, turns))]))
     opened = f.add(CELL, obj("Rotor Open", at=panel_at, image=art("cctv", "rotor_open.svg"), wh=panel_wh,
-                             order=5, active=False), saved=True)
+                             order=5, active=False, comps=[comp("OnEnableObjectOnOff", onObjects=[panel["Open"]],
+                                                                offObjects=[panel["Shut"]])]), saved=True)
     # The spokes turn over the lock and the opened lock alike: the opening waits for them.
     spokes = [f.add(CELL, obj("Spoke %d" % i, at=at, image=art("cctv", "rotor_spoke_%d.svg" % i), wh=wh,
                               order=7)) for i, (at, wh) in enumerate(SPOKES)]
