@@ -61,7 +61,7 @@ def place(f):
         panel[form] = f.add(DOOR_CELL, obj("Panel Pointers " + form, active=form == "Shut", children=[
             obj("Pointer %d" % i, image=art("cctv", "rotor_spoke_%d.svg" % i), wh=PANEL_POINTER_PX, order=5,
                 pos=local(*at) + [0], rot=-60 * t)
-            for i, (at, t) in enumerate(zip(PANEL_DIALS, turns))]))
+            for i, (at, t) in enumerate(zip(PANEL_DIALS, turns))]), saved=True)
     opened = f.add(CELL, obj("Rotor Open", at=panel_at, image=art("cctv", "rotor_open.svg"), wh=panel_wh,
                              order=5, active=False, comps=[comp("OnEnableObjectOnOff", onObjects=[panel["Open"]],
                                                                 offObjects=[panel["Shut"]])]), saved=True)
