@@ -75,6 +75,21 @@ public:
     void onPointerClick(const eng::PointerEvent&) override;
 };
 
+// Retires a tool that has done its last job: when the object is shown and the
+// player still carries itemString, takes it out of the inventory and prints
+// message textNumber for textTime seconds. A reload that shows the object
+// again finds the tool already gone and says nothing.
+class RetireItem : public eng::Component {
+public:
+    std::string itemString;
+    eng::Object* itemImage = nullptr;
+    int textNumber = 0;
+    float textTime = 3;
+
+    static void declare(eng::Fields<RetireItem>& f);
+    void onEnable() override;
+};
+
 // Slides `item` to (itemTargetX, itemTargetY) in its parent, easing out.
 class ItemMove : public eng::Component {
 public:

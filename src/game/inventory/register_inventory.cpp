@@ -12,6 +12,7 @@ void registerInventoryComponents(eng::ComponentRegistry& r) {
     r.add<GetItem>("GetItem");
     r.add<UseItem>("UseItem");
     r.add<RemoveItem>("RemoveItem");
+    r.add<RetireItem>("RetireItem");
     r.add<ItemMove>("ItemMove");
 }
 

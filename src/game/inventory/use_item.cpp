@@ -1,4 +1,6 @@
 // Using the held item on an object, and taking an item away.
+#include <algorithm>
+
 #include "game/core/game_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/inventory/item_components.h"
@@ -58,6 +60,22 @@ void RemoveItem::onPointerClick(const eng::PointerEvent&) {
     if (!gm || gm->nowPosition != nowPosition) return;
     if (sfxPlay) AudioManager::PlayIfSet(sfxNumber);
     gm->RemoveItem(itemString, itemImage);
+}
+
+void RetireItem::declare(eng::Fields<RetireItem>& f) {
+    f.add("itemString", &RetireItem::itemString, eng::FieldTag::Item);
+    f.add("itemImage", &RetireItem::itemImage);
+    f.add("textNumber", &RetireItem::textNumber, eng::FieldTag::Message);
+    f.add("textTime", &RetireItem::textTime);
+}
+
+void RetireItem::onEnable() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || itemString.empty()) return;
+    const auto& held = gm->inventory.haveItem;
+    if (std::find(held.begin(), held.end(), itemString) == held.end()) return;
+    gm->RemoveItem(itemString, itemImage);
+    if (textNumber > 0) gm->TextPrint(gm->message(textNumber), textTime);
 }
 
 }  // namespace game

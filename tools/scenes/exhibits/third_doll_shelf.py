@@ -12,6 +12,7 @@ import sys
 
 import art_layout
 import kit
+import museum_items
 from kit import comp
 
 sys.path.insert(0, os.path.join(kit.ROOT, "assets", "art", "museum"))
@@ -25,6 +26,7 @@ PLUSH_VIEW = "Unique Plush Doll"
 PICTURE = "third/hall1.svg"
 LIFT = 30            # world units a picked doll rises
 DOLL_Y = 4           # a doll's resting local y in its place (2 px above the place's centre)
+KNIFE_RETIRED_MESSAGE = 520
 TEDDY_Y = 10
 
 
@@ -103,7 +105,10 @@ def place(f):
                                                   glassLocks=[closed, opened], moveTime=0.6,
                                                   doolZoom=pic + "/" + PLUSH_VIEW)]))
     # The plush doll's seam and what the knife opens, inside "Unique Plush Doll" (behind its way in).
-    tears = f.add(CELL, kit.drawn_obj("Plush Tear Marks", PICTURE, "plush_tear_marks.svg", 8, active=False), saved=True)
+    # The seam cut open retires the Carving knife: it has no use left.
+    tears = f.add(CELL, kit.drawn_obj("Plush Tear Marks", PICTURE, "plush_tear_marks.svg", 8, active=False, comps=[
+        comp("RetireItem", itemString="Carving knife", textNumber=KNIFE_RETIRED_MESSAGE,
+             itemImage=museum_items.image_path("Carving knife"), textTime=3)]), saved=True)
     f.add(CELL, kit.drawn_obj("Plush Doll", PICTURE, "plush_doll.svg", 6))
     stitches_at = art_layout.sprite(PICTURE, "plush_stitches.svg")[0]
     f.add(CELL, kit.obj("Plush Stitches", at=stitches_at, click=(90, 60), z=1, comps=[
