@@ -153,6 +153,21 @@ void Renderer::measure(Scene& scene, Vec2 screen) {
     }
 }
 
+void Renderer::mergeRects(std::vector<SDL_Rect>& rects) {
+    // Overlapping rectangles become one, so nothing is drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t n = i + 1; n < rects.size(); ++n)
+                if (SDL_HasIntersection(&rects[i], &rects[n])) {
+                    SDL_UnionRect(&rects[i], &rects[n], &rects[i]);
+                    rects.erase(rects.begin() + long(n));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
 bool Renderer::changedRects(const SDL_Rect& view, std::vector<SDL_Rect>& out) const {
     out.clear();
     if (bounds_.size() != sigs_.size() || lastBounds_.size() != lastSigs_.size()) return false;
@@ -188,18 +203,7 @@ bool Renderer::changedRects(const SDL_Rect& view, std::vector<SDL_Rect>& out) co
         out.push_back(u);
     }
     for (; j < lastSigs_.size(); ++j) add(lastBounds_[j]);
-    // Overlapping rectangles become one, so nothing is drawn twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < out.size() && !merged; ++i)
-            for (size_t n = i + 1; n < out.size(); ++n)
-                if (SDL_HasIntersection(&out[i], &out[n])) {
-                    SDL_UnionRect(&out[i], &out[n], &out[i]);
-                    out.erase(out.begin() + long(n));
-                    merged = true;
-                    break;
-                }
-    }
+    mergeRects(out);
     uint64_t area = 0;
     for (const SDL_Rect& r : out) area += uint64_t(r.w) * uint64_t(r.h);
     // Most of the screen changed: drawing it all is as quick.
@@ -247,6 +251,7 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
             const Images::Want& w = p.want;
             SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph)
                                       : images_.get(w.path, w.pw, w.ph);
+            shown_[&o] = tex;
             if (!tex) continue;
             Color c = s.color();
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
@@ -341,6 +346,30 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
             if (cachedCount_ > sigs_.size() || cachedCount_ > lastSigs_.size()) cachedCount_ = 0;
             for (size_t k = 0; k < cachedCount_; ++k)
                 if (!(sigs_[k] == lastSigs_[k])) cachedCount_ = 0;
+            // The sprites above the layer ask for their pictures as a whole draw
+            // would: one shown at one size for a few draws gets its exact-size
+            // picture then, and is drawn again with it.
+            if (shown_.size() > 8192) shown_.clear();
+            {
+                const float ppu = cam->pixelsPerUnit(screen);
+                int current = -2;
+                SDL_Rect clip = view;
+                const size_t found = rects_.size();
+                for (size_t k = cachedCount_; k < items_.size(); ++k) {
+                    const Item& it = items_[k];
+                    if (it.clip != current) clip = clipRect(*cam, screen, view, current = it.clip);
+                    bool drawn = false;
+                    for (size_t r = 0; r < found && !drawn; ++r) drawn = SDL_HasIntersection(&bounds_[k], &rects_[r]);
+                    Placement p;
+                    if (it.text || drawn || clip.w <= 0 || clip.h <= 0 || !place(it, *cam, screen, ppu, clip, p)) continue;
+                    const Images::Want& w = p.want;
+                    SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph)
+                                              : images_.get(w.path, w.pw, w.ph);
+                    auto was = shown_.find(it.o);
+                    if (was == shown_.end() || was->second != tex) rects_.push_back(bounds_[k]);
+                }
+                mergeRects(rects_);
+            }
             redrawnPixels_ = 0;
             for (const SDL_Rect& r : rects_) {
                 redrawnPixels_ += uint64_t(r.w) * uint64_t(r.h);

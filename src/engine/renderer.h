@@ -3,6 +3,7 @@
 // black bars outside it. A frame is drawn only when something visible changed.
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/images.h"
@@ -54,6 +55,7 @@ private:
     // The rectangles to draw again when the items and their rectangles are
     // those of the last draw but for a few; false when it is not worth it.
     bool changedRects(const SDL_Rect& view, std::vector<SDL_Rect>& out) const;
+    static void mergeRects(std::vector<SDL_Rect>& rects);
     void collect(Object& o, int clip);
 
     SDL_Renderer* r_;
@@ -128,6 +130,7 @@ private:
     bool screenKeeps_ = false;
     bool screenValid_ = false;  // the screen holds the draw of lastSigs_
     std::vector<SDL_Rect> rects_;
+    std::unordered_map<const Object*, SDL_Texture*> shown_;  // the picture each sprite was last drawn with
     FrameKey lastKey_;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
