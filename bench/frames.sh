@@ -11,13 +11,13 @@ set -u
 build=$(readlink -f "${1:-build}")
 size=${2:-1920x1080}
 here=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d /tmp/nocturne-frames-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+source "$here/bench/measure.sh"
+scratch frames
 
 echo "Longest frames at $size, frames drawn, software renderer ($(basename "$build"))"
 "$build/bench/nocturne-walk" --size "$size" | grep -E '^pass|^walked'
 n=0
-for run in "first_run.txt" "continue.txt storage_first.txt first_floor.txt" "continue_first_floor.txt storage_clock.txt"; do
+for run in "${walkthrough_runs[@]}"; do
     n=$((n + 1))
     { echo "report start"; (cd "$here/tests/walkthrough" && cat $run); echo "report end"; } >"$work/run$n.txt"
     (cd "$work" && "$build/nocturne-script" --draw --size "$size" --app-data "$work/appdata" "$work/run$n.txt" >"$work/out" 2>&1) ||
