@@ -10,8 +10,8 @@ set -u
 build=$(readlink -f "${1:-build}")
 soak=${2:-300}
 here=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d /tmp/nocturne-memory-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+source "$here/bench/measure.sh"
+scratch memory
 
 # peak LABEL COMMAND...: the command's peak resident memory in MB.
 peak() {
@@ -25,7 +25,7 @@ echo "Peak resident memory, frames drawn ($(basename "$build"))"
 peak "walk of every view, 1920x1080" "$build/bench/nocturne-walk"
 peak "walk of every view, 3840x2160" "$build/bench/nocturne-walk" --size 3840x2160
 n=0
-for run in "first_run.txt" "continue.txt storage_first.txt first_floor.txt" "continue_first_floor.txt storage_clock.txt"; do
+for run in "${walkthrough_runs[@]}"; do
     n=$((n + 1))
     (cd "$here/tests/walkthrough" && cat $run) >"$work/run$n.txt"
     (cd "$work" && peak "walkthrough run $n, 1920x1080" "$build/nocturne-script" --draw --app-data "$work/appdata" "$work/run$n.txt")

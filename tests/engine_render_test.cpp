@@ -1,5 +1,6 @@
 // Drawing, headless on a software renderer: frames are skipped only when
-// nothing changed, sprites land where the camera says, every language's
+// nothing changed, a frame drawn again in part equals one drawn whole,
+// sprites land where the camera says, every language's
 // text has its glyphs; and the script driver's failure report.
 #include "test_paths.h"
 #include <gtest/gtest.h>
@@ -109,6 +110,77 @@ TEST_F(Render, AnUnchangedSceneIsNotDrawnAgainAndAnyVisibleChangeIs) {
         EXPECT_TRUE(renderer->draw(scene)) << c.what;
     }
     EXPECT_EQ(pixel(screenOf(sprite->position().xy())), kGreen) << "the replaced picture is what shows";
+}
+
+TEST_F(Render, AFrameDrawnAgainOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    // A floor under everything, the lamp on it, a card partly over the lamp, a
+    // caption and a dimming veil over half the screen. Change after change is
+    // drawn in part, and each frame must be what a second renderer drawing the
+    // whole scene makes of it.
+    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
+    ASSERT_NE(wholeSdl, nullptr) << SDL_GetError();
+    SDL_SetRenderDrawBlendMode(wholeSdl, SDL_BLENDMODE_BLEND);
+    auto wholeRenderer = std::make_unique<eng::Renderer>(wholeSdl);
+    for (eng::Renderer* r : {renderer.get(), wholeRenderer.get()}) {
+        r->images().setSurface("mem:white", filled(255, 255, 255));
+        r->images().setSurface("mem:red", filled(255, 0, 0));
+        r->images().setSurface("mem:green", filled(0, 255, 0));
+    }
+    auto add = [&](const char* name, const char* image, Vec2 at, Vec2 size, int order) -> Object& {
+        Object& o = scene.create(name);
+        o.setLocalPosition({at.x, at.y, 0});
+        o.addSprite().setImage(image);
+        o.sprite()->setSize(size);
+        o.sprite()->setOrder(order);
+        return o;
+    };
+    add("Floor", "mem:green", {0, 0}, {3840, 2160}, -10);
+    Object& card = add("Card", "mem:red", {1150, 540}, {480, 480}, 5);
+    Object& veil = add("Veil", "mem:white", {-960, 0}, {1920, 2160}, 20);
+    veil.sprite()->setColor({0, 0, 0, 0.5f});
+    Object& label = scene.create("Label");
+    label.setLocalPosition({-1200, -700, 0});
+    label.addText().setText("Night");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool small;  // a change of a few items: drawn in part
+    };
+    const Case cases[] = {
+        {"the lamp moved under the card", [&] { sprite->setLocalPosition({1000, 600, 0}); }, true},
+        {"the lamp turned", [&] { sprite->setLocalEuler({0, 0, 30}); }, true},
+        {"the card recoloured", [&] { card.sprite()->setColor({1, 1, 0, 1}); }, true},
+        {"the card hidden", [&] { card.setActive(false); }, true},
+        {"the card shown", [&] { card.setActive(true); }, true},
+        {"the card below the lamp", [&] { card.sprite()->setOrder(-5); }, false},
+        {"the caption changed under the veil", [&] { label.text()->setText("Daybreak at last"); }, true},
+        {"a new object on top", [&] { add("New", "mem:red", {-300, 300}, {240, 240}, 30); }, true},
+        {"the new object gone", [&] { scene.destroy(scene.find("New")); }, true},
+        {"the veil faded", [&] { veil.sprite()->setColor({0, 0, 0, 0.25f}); }, false},
+        {"the lamp moved, out of the composed layer", [&] { sprite->setLocalPosition({-400, -200, 0}); }, true},
+        {"the floor recoloured", [&] { add("Floor2", "mem:red", {0, 0}, {3840, 2160}, -9); }, false},
+    };
+    eng::Image part, whole;
+    EXPECT_TRUE(renderer->draw(scene));
+    sprite->setLocalPosition({900, 500, 0});
+    EXPECT_TRUE(renderer->draw(scene));  // the composed layer holds the floor now
+    for (auto& c : cases) {
+        c.change();
+        ASSERT_TRUE(renderer->draw(scene)) << c.what;
+        if (c.small) {
+            EXPECT_LT(renderer->lastRedrawnPixels(), uint64_t(kW * kH) / 2) << c.what;
+        }
+        ASSERT_TRUE(renderer->readScreen(part, 3));
+        wholeRenderer->draw(scene, true);
+        ASSERT_TRUE(wholeRenderer->readScreen(whole, 3));
+        size_t differ = 0;
+        for (size_t i = 0; i < part.pixels.size(); ++i) differ += part.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differ, 0u) << c.what;
+    }
+    wholeRenderer.reset();
+    SDL_DestroyRenderer(wholeSdl);
+    SDL_FreeSurface(wholeSurface);
 }
 
 TEST_F(Render, ASpriteIsDrawnWhereTheCameraSays) {

@@ -2,7 +2,8 @@
 // museum, headless with every changed frame drawn as a window draws it. Each
 // view of the Back table is entered by its way in and left by Back, twice: as
 // the museum starts and with every way the puzzles open. Prints the resident
-// memory after each floor and the peak (VmHWM) at the end, in MB.
+// memory after each floor and the peak (VmHWM) at the end, in MB, and the
+// longest frame of each floor (wall time: a view's pictures made as it shows).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,7 +108,10 @@ int main(int argc, char** argv) {
                 }
             }
             auto [rss, hwm] = memory();
-            std::printf("pass %d %-8s rss %4ld MB  peak %4ld MB\n", pass + 1, floors[f++], rss, hwm);
+            const eng::App::FrameTimes t = app.takeFrameTimes();
+            std::printf("pass %d %-8s rss %4ld MB  peak %4ld MB  longest frame %4.0f ms, %llu of %llu over 50 ms\n",
+                        pass + 1, floors[f++], rss, hwm, t.longest * 1000, (unsigned long long)t.over50ms,
+                        (unsigned long long)t.frames);
         }
         app.scene().mainCamera()->object().setLocalPosition({0, 6480, -1000});
         gm->nowPosition = "CCTV Room";

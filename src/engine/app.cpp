@@ -286,6 +286,7 @@ void App::pollEvents() {
 }
 
 void App::frame() {
+    const uint64_t began = SDL_GetPerformanceCounter();
     double step;
     if (cfg_.headless) {
         step = 1.0 / cfg_.fps;
@@ -330,6 +331,10 @@ void App::frame() {
         reloadRequested_ = false;
         loadScene();
     }
+    const double took = double(SDL_GetPerformanceCounter() - began) / double(SDL_GetPerformanceFrequency());
+    ++frameTimes_.frames;
+    frameTimes_.over50ms += took > 0.05;
+    frameTimes_.longest = std::max(frameTimes_.longest, took);
 }
 
 void App::present() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/gamepad.h"
 #include "engine/images.h"
@@ -81,6 +82,13 @@ public:
     uint64_t presentedFrames() const { return presented_; }
     bool openUrl(const std::string& url);  // http and https only
     double startupSeconds() const { return startupSeconds_; }
+    // The wall time of the frames since the last take (for the benchmarks):
+    // the longest one, and how many took over 50 ms.
+    struct FrameTimes {
+        uint64_t frames = 0, over50ms = 0;
+        double longest = 0;  // seconds
+    };
+    FrameTimes takeFrameTimes() { return std::exchange(frameTimes_, {}); }
 
     // Called after every scene load, before the first frame (the game marks
     // its build, e.g. switching the desktop-only objects off).
@@ -115,6 +123,7 @@ private:
     double startupSeconds_ = 0;
     uint64_t startTicks_ = 0;
     uint64_t presented_ = 0;
+    FrameTimes frameTimes_;
     bool redraw_ = false;          // the window lost its picture (uncovered, resized)
     Gamepad gamepad_;
     bool software_ = false;        // frames are drawn by SDL's software renderer

@@ -155,26 +155,36 @@ void Images::prepare(const std::vector<Want>& wants) {
         jobs.push_back(std::move(j));
     }
     if (jobs.size() < 2) return;  // one picture: the draw rasterises it as soon
-    // Each picture is parsed and rasterised on its own; the textures are made here.
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < jobs.size();) {
-            Job& j = jobs[i];
-            SDL_RWops* rw = j.source.empty() ? SDL_RWFromFile(j.file.c_str(), "rb")
-                                             : SDL_RWFromConstMem(j.source.data(), int(j.source.size()));
-            if (rw) {
-                j.s = IMG_LoadSizedSVG_RW(rw, j.w, j.h);
-                SDL_RWclose(rw);
+    // Each picture is parsed and rasterised on its own; the textures are made
+    // here. The pixels rasterised at once stay within two thirds of the budget
+    // (two screens), so a view of many screen-sized layers does not hold them all
+    // in memory before the first is uploaded.
+    const size_t cap = budget_ / 3 * 2;
+    const size_t threadsAtMost = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kRasterThreads);
+    for (size_t first = 0; first < jobs.size();) {
+        size_t last = first, bytes = 0;
+        while (last < jobs.size() && (last == first || bytes + size_t(jobs[last].w) * size_t(jobs[last].h) * 4 <= cap))
+            bytes += size_t(jobs[last].w) * size_t(jobs[last].h) * 4, ++last;
+        std::atomic<size_t> next{first};
+        auto work = [&] {
+            for (size_t i; (i = next++) < last;) {
+                Job& j = jobs[i];
+                SDL_RWops* rw = j.source.empty() ? SDL_RWFromFile(j.file.c_str(), "rb")
+                                                 : SDL_RWFromConstMem(j.source.data(), int(j.source.size()));
+                if (rw) {
+                    j.s = IMG_LoadSizedSVG_RW(rw, j.w, j.h);
+                    SDL_RWclose(rw);
+                }
             }
-        }
-    };
-    size_t n = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kRasterThreads));
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < n; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    for (Job& j : jobs)
-        if (j.s) upload(j.key, j.s, true);  // a picture that failed is tried again, and reported, by the draw
+        };
+        std::vector<std::thread> threads;
+        for (size_t t = 1; t < std::min(last - first, threadsAtMost); ++t) threads.emplace_back(work);
+        work();
+        for (auto& t : threads) t.join();
+        for (size_t i = first; i < last; ++i)
+            if (jobs[i].s) upload(jobs[i].key, jobs[i].s, true);  // a picture that failed is tried again, and reported, by the draw
+        first = last;
+    }
 }
 
 SDL_Texture* Images::get(const std::string& path, int pw, int ph) {

@@ -10,7 +10,11 @@
 
 namespace eng {
 
-Renderer::Renderer(SDL_Renderer* r) : r_(r), images_(r), texts_(r) { items_.reserve(1024); }
+Renderer::Renderer(SDL_Renderer* r) : r_(r), images_(r), texts_(r) {
+    items_.reserve(1024);
+    SDL_RendererInfo info;
+    screenKeeps_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 Renderer::~Renderer() {
     if (layer_) SDL_DestroyTexture(layer_);
 }
@@ -75,6 +79,7 @@ bool Renderer::place(const Item& it, Camera& cam, Vec2 screen, float ppu, const 
         centre.y - hy >= clip.y + clip.h)
         return false;
     p.dst = {centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+    p.box = {centre.x - hx, centre.y - hy, 2 * hx, 2 * hy};
     p.flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     p.upright = std::fabs(p.angle) < 0.01f;
     p.want = {s.image(), false, 0, 0, 1, 1, int(std::ceil(pw)), int(std::ceil(ph))};
@@ -91,11 +96,121 @@ bool Renderer::place(const Item& it, Camera& cam, Vec2 screen, float ppu, const 
         float pu0 = p.flip ? 1.0f - u1 : u0, pu1 = p.flip ? 1.0f - u0 : u1;
         p.want = {s.image(), true, pu0, v0, pu1, v1, int(std::ceil(part.w)), int(std::ceil(part.h))};
         p.dst = part;
+        p.box = part;
     }
     return true;
 }
 
-void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
+bool Renderer::placeText(const Item& it, Camera& cam, Vec2 screen, float ppu, TextPlacement& p) {
+    const TextLabel& t = *it.o->text();
+    const Affine& m = it.o->worldTransform();
+    float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+    Vec2 centre = cam.worldToScreen({m.tx, m.ty}, screen);
+    p.scale = ppu * 2.0f * sy;  // pixels per design pixel
+    int tw = 0, th = 0;
+    p.tex = texts_.get(t, p.scale, tw, th);
+    if (!p.tex) return false;
+    float bw = t.box().x * sx * ppu;
+    float x = t.align() == TextAlign::Left ? centre.x - bw * 0.5f
+              : t.align() == TextAlign::Right ? centre.x + bw * 0.5f - float(tw)
+                                              : centre.x - float(tw) * 0.5f;
+    p.dst = {x, centre.y - float(th) * 0.5f, float(tw), float(th)};
+    // What it covers: the band behind it and the shadow below it too.
+    const float pad = t.backing().a > 0.002f ? 14.0f * p.scale : 0.0f, off = std::max(1.0f, 2.0f * p.scale);
+    p.box = {p.dst.x - 2 * pad, p.dst.y - pad, p.dst.w + 4 * pad + off, p.dst.h + 2 * pad + off};
+    return true;
+}
+
+void Renderer::measure(Scene& scene, Vec2 screen) {
+    bounds_.clear();
+    Camera* cam = scene.mainCamera();
+    Rect pv = cam->pixelViewport(screen);
+    const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+    float ppu = cam->pixelsPerUnit(screen);
+    int current = -2;
+    SDL_Rect clip = view;
+    for (const Item& it : items_) {
+        if (it.clip != current) clip = clipRect(*cam, screen, view, current = it.clip);
+        SDL_Rect r{0, 0, 0, 0};
+        SDL_FRect f{};
+        bool shows = false;
+        if (clip.w > 0 && clip.h > 0) {
+            if (it.text) {
+                TextPlacement tp;
+                if ((shows = placeText(it, *cam, screen, ppu, tp))) f = tp.box;
+            } else {
+                Placement p;
+                if ((shows = place(it, *cam, screen, ppu, clip, p))) f = p.box;
+            }
+        }
+        if (shows) {
+            // Two pixels more each way: the blitters round the edges of what they draw.
+            int x0 = int(std::floor(f.x)) - 2, y0 = int(std::floor(f.y)) - 2;
+            SDL_Rect a{x0, y0, int(std::ceil(f.x + f.w)) + 2 - x0, int(std::ceil(f.y + f.h)) + 2 - y0};
+            if (!SDL_IntersectRect(&a, &clip, &r)) r = {0, 0, 0, 0};
+        }
+        bounds_.push_back(r);
+    }
+}
+
+void Renderer::mergeRects(std::vector<SDL_Rect>& rects) {
+    // Overlapping rectangles become one, so nothing is drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t n = i + 1; n < rects.size(); ++n)
+                if (SDL_HasIntersection(&rects[i], &rects[n])) {
+                    SDL_UnionRect(&rects[i], &rects[n], &rects[i]);
+                    rects.erase(rects.begin() + long(n));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
+bool Renderer::changedRects(const SDL_Rect& view, std::vector<SDL_Rect>& out) const {
+    out.clear();
+    if (bounds_.size() != sigs_.size() || lastBounds_.size() != lastSigs_.size()) return false;
+    auto empty = [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; };
+    auto add = [&](const SDL_Rect& r) {
+        if (!empty(r)) out.push_back(r);
+    };
+    // The items of both draws in their order; one that came or went is drawn
+    // again where it is or was. Items that changed places in the order: all of it.
+    size_t j = 0;
+    for (size_t k = 0; k < sigs_.size(); ++k) {
+        const Sig& now = sigs_[k];
+        size_t m = j;
+        while (m < lastSigs_.size() && (lastSigs_[m].o != now.o || lastSigs_[m].text != now.text)) ++m;
+        if (m == lastSigs_.size()) {
+            // New here, or further up the order than it was.
+            for (size_t n = 0; n < j; ++n)
+                if (lastSigs_[n].o == now.o && lastSigs_[n].text == now.text) return false;
+            add(bounds_[k]);
+            continue;
+        }
+        for (; j < m; ++j) add(lastBounds_[j]);  // gone
+        const SDL_Rect &a = bounds_[k], &b = lastBounds_[m];
+        j = m + 1;
+        if (now == lastSigs_[m] && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h) continue;
+        if (empty(a) || empty(b)) {
+            add(a);
+            add(b);
+            continue;
+        }
+        SDL_Rect u;
+        SDL_UnionRect(&a, &b, &u);
+        out.push_back(u);
+    }
+    for (; j < lastSigs_.size(); ++j) add(lastBounds_[j]);
+    mergeRects(out);
+    uint64_t area = 0;
+    for (const SDL_Rect& r : out) area += uint64_t(r.w) * uint64_t(r.h);
+    // Most of the screen changed: drawing it all is as quick.
+    return area * 2 <= uint64_t(view.w) * uint64_t(view.h);
+}
+
+void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, const SDL_Rect* only) {
     Camera* cam = scene.mainCamera();
     Rect pv = cam->pixelViewport(screen);
     const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
@@ -108,24 +223,27 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
         Placement p;
         for (size_t k = begin; k < end; ++k) {
             const Item& it = items_[k];
-            if (it.text) continue;
+            if (it.text || (only && !SDL_HasIntersection(&bounds_[k], only))) continue;
             if (it.clip != current) clip = clipRect(*cam, screen, view, current = it.clip);
             if (clip.w > 0 && clip.h > 0 && place(it, *cam, screen, ppu, clip, p)) wants_.push_back(p.want);
         }
         images_.prepare(wants_);
     }
-    SDL_RenderSetClipRect(r_, &view);
-    int current = -1;  // the clip box now set
-    SDL_Rect clip = view;
+    int current = -2;  // the clip box now set
+    SDL_Rect clip = view, drawn = view;  // the item's box; what of it is drawn
     for (size_t k = begin; k < end; ++k) {
         const Item& it = items_[k];
         Object& o = *it.o;
+        if (only && !SDL_HasIntersection(&bounds_[k], only)) continue;
         if (it.clip != current) {
             current = it.clip;
-            clip = clipRect(*cam, screen, view, current);
-            SDL_RenderSetClipRect(r_, &clip);
+            clip = drawn = clipRect(*cam, screen, view, current);
+            // Where the draw is limited to a rectangle, so is every item's box; the
+            // pictures stay those of the whole box, so they are not rasterised anew.
+            if (only && !SDL_IntersectRect(&clip, only, &drawn)) drawn = {0, 0, 0, 0};
+            SDL_RenderSetClipRect(r_, &drawn);
         }
-        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (clip.w <= 0 || clip.h <= 0 || drawn.w <= 0 || drawn.h <= 0) continue;
         if (!it.text) {
             const Sprite& s = *o.sprite();
             Placement p;
@@ -133,6 +251,7 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
             const Images::Want& w = p.want;
             SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph)
                                       : images_.get(w.path, w.pw, w.ph);
+            shown_[&o] = tex;
             if (!tex) continue;
             Color c = s.color();
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
@@ -142,18 +261,11 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
             else SDL_RenderCopyExF(r_, tex, nullptr, &p.dst, -p.angle, nullptr, SDL_RendererFlip(p.flip));
         } else {
             const TextLabel& t = *o.text();
-            const Affine& m = o.worldTransform();
-            float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
-            Vec2 centre = cam->worldToScreen({m.tx, m.ty}, screen);
-            float scale = ppu * 2.0f * sy;  // pixels per design pixel
-            int tw = 0, th = 0;
-            SDL_Texture* tex = texts_.get(t, scale, tw, th);
-            if (!tex) continue;
-            float bw = t.box().x * sx * ppu;
-            float x = t.align() == TextAlign::Left ? centre.x - bw * 0.5f
-                      : t.align() == TextAlign::Right ? centre.x + bw * 0.5f - float(tw)
-                                                      : centre.x - float(tw) * 0.5f;
-            SDL_FRect dst{x, centre.y - float(th) * 0.5f, float(tw), float(th)};
+            TextPlacement tp;
+            if (!placeText(it, *cam, screen, ppu, tp)) continue;
+            SDL_Texture* tex = tp.tex;
+            const SDL_FRect& dst = tp.dst;
+            const float scale = tp.scale;
             Color c = t.color();
             Color band = t.backing();
             if (band.a > 0.002f) {
@@ -177,13 +289,17 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end) {
     SDL_RenderSetClipRect(r_, nullptr);
 }
 
-void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
+void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged) {
     Vec2 screen{float(w), float(h)};
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderClear(r_);
+    redrawnPixels_ = uint64_t(w) * uint64_t(h);
     Camera* cam = scene.mainCamera();
-    if (!cam) return;
+    if (!cam) {
+        SDL_RenderClear(r_);
+        screenValid_ = false;
+        return;
+    }
 
     items_.clear();
     clips_.clear();
@@ -201,13 +317,15 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
         sigs_.clear();
         for (const Item& it : items_) {
             const Affine& m = it.o->worldTransform();
-            Sig g{it.o, it.text, m.a, m.b, m.c, m.d, m.tx, m.ty, {}, {}, 0, false,
+            Sig g{it.o, it.text, m.a, m.b, m.c, m.d, m.tx, m.ty, {}, {}, {}, 0, false,
                   it.clip >= 0 ? clips_[size_t(it.clip)] : Box{0, 0, 0, 0}};
             if (it.text) {
                 const TextLabel& t = *it.o->text();
                 g.colour = t.color();
                 g.size = t.box();
-                g.content = std::hash<std::string>{}(t.text()) ^ (size_t(t.fontSize()) << 1) ^ size_t(t.align());
+                g.backing = t.backing();
+                g.content = std::hash<std::string>{}(t.text()) ^ (size_t(t.fontSize()) << 1) ^ size_t(t.align()) ^
+                            (std::hash<std::string>{}(t.fontLanguage()) << 3) ^ (size_t(t.shadow()) << 2);
             } else {
                 const Sprite& sp = *it.o->sprite();
                 g.colour = sp.color();
@@ -220,6 +338,60 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
         Rect v = cam->viewport;
         FrameKey key{w, h, cam->position().x, cam->position().y, cam->viewSize.x, cam->viewSize.y, v.x, v.y, v.w, v.h,
                      std::hash<std::string>{}(Fonts::global().language()), images_.version()};
+        measure(scene, screen);
+        Rect pv = cam->pixelViewport(screen);
+        const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+        if (redrawChanged && screenValid_ && key == lastKey_ && changedRects(view, rects_)) {
+            // The screen holds the last draw: only the rectangles that changed are drawn again.
+            if (cachedCount_ > sigs_.size() || cachedCount_ > lastSigs_.size()) cachedCount_ = 0;
+            for (size_t k = 0; k < cachedCount_; ++k)
+                if (!(sigs_[k] == lastSigs_[k])) cachedCount_ = 0;
+            // The sprites above the layer ask for their pictures as a whole draw
+            // would: one shown at one size for a few draws gets its exact-size
+            // picture then, and is drawn again with it.
+            if (shown_.size() > 8192) shown_.clear();
+            {
+                const float ppu = cam->pixelsPerUnit(screen);
+                int current = -2;
+                SDL_Rect clip = view;
+                const size_t found = rects_.size();
+                for (size_t k = cachedCount_; k < items_.size(); ++k) {
+                    const Item& it = items_[k];
+                    if (it.clip != current) clip = clipRect(*cam, screen, view, current = it.clip);
+                    bool drawn = false;
+                    for (size_t r = 0; r < found && !drawn; ++r) drawn = SDL_HasIntersection(&bounds_[k], &rects_[r]);
+                    Placement p;
+                    if (it.text || drawn || clip.w <= 0 || clip.h <= 0 || !place(it, *cam, screen, ppu, clip, p)) continue;
+                    const Images::Want& w = p.want;
+                    SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph)
+                                              : images_.get(w.path, w.pw, w.ph);
+                    auto was = shown_.find(it.o);
+                    if (was == shown_.end() || was->second != tex) rects_.push_back(bounds_[k]);
+                }
+                mergeRects(rects_);
+            }
+            redrawnPixels_ = 0;
+            for (const SDL_Rect& r : rects_) {
+                redrawnPixels_ += uint64_t(r.w) * uint64_t(r.h);
+                SDL_RenderSetClipRect(r_, &r);
+                SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(r_, &r);
+                SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+                if (cachedCount_ > 0 && layer_) {
+                    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+                    SDL_RenderCopy(r_, layer_, &r, &r);
+                }
+                drawItems(scene, screen, cachedCount_, items_.size(), &r);
+            }
+            SDL_RenderSetClipRect(r_, nullptr);
+            std::swap(sigs_, lastSigs_);
+            std::swap(bounds_, lastBounds_);
+            lastCount_ = items_.size();
+            texts_.endDraw();
+            images_.endDraw();
+            return;
+        }
+        SDL_RenderClear(r_);
         size_t same = 0;
         if (key == lastKey_)
             while (same < sigs_.size() && same < lastSigs_.size() && sigs_[same] == lastSigs_[same]) ++same;
@@ -248,6 +420,10 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache) {
             start = cachedCount_;
         }
         std::swap(sigs_, lastSigs_);
+        std::swap(bounds_, lastBounds_);
+        screenValid_ = true;
+    } else {
+        SDL_RenderClear(r_);
     }
     drawItems(scene, screen, start, items_.size());
     lastCount_ = items_.size();
@@ -261,7 +437,7 @@ bool Renderer::draw(Scene& scene, bool force) {
     if (!force && lastRevision_ == g_renderRevision && w == lastW_ && h == lastH_) return false;
     scene.setScreenSize({float(w), float(h)});
     images_.setBudget(Images::budgetFor(w, h));
-    drawInto(scene, w, h, true);
+    drawInto(scene, w, h, true, !force && screenKeeps_);
     lastRevision_ = g_renderRevision;
     lastW_ = w;
     lastH_ = h;
@@ -293,6 +469,7 @@ bool Renderer::capture(Scene& scene, int w, int h, Image& out, int channels) {
     SDL_DestroyTexture(target);
     scene.setScreenSize(keep);
     lastRevision_ = 0;  // the screen itself must be drawn again
+    screenValid_ = false;
     return ok;
 }
 

@@ -3,6 +3,7 @@
 // black bars outside it. A frame is drawn only when something visible changed.
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/images.h"
@@ -40,10 +41,21 @@ public:
 
     // How many of the bottom-most items came from the composed layer last draw.
     size_t lastCachedCount() const { return cachedCount_; }
+    // The pixels the last draw drew again (all of the screen when it drew everything).
+    uint64_t lastRedrawnPixels() const { return redrawnPixels_; }
 
 private:
-    void drawInto(Scene& scene, int w, int h, bool useLayerCache);
-    void drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end);
+    // useLayerCache: the screen's own draw (not a capture); redrawChanged: the
+    // screen still holds the last draw, so only what changed needs drawing.
+    void drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged = false);
+    // Draws items begin..end; with `only`, just those that reach into it, clipped to it.
+    void drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, const SDL_Rect* only = nullptr);
+    // The screen rectangle every item covers this draw (empty when it shows nothing).
+    void measure(Scene& scene, Vec2 screen);
+    // The rectangles to draw again when the items and their rectangles are
+    // those of the last draw but for a few; false when it is not worth it.
+    bool changedRects(const SDL_Rect& view, std::vector<SDL_Rect>& out) const;
+    static void mergeRects(std::vector<SDL_Rect>& rects);
     void collect(Object& o, int clip);
 
     SDL_Renderer* r_;
@@ -65,12 +77,20 @@ private:
     // Where one sprite goes on the screen and which picture it asks for.
     struct Placement {
         SDL_FRect dst{};
+        SDL_FRect box{};  // the bounds of the turned sprite
         float angle = 0;
         int flip = 0;
         bool upright = true;
         Images::Want want;
     };
     bool place(const Item& it, Camera& cam, Vec2 screen, float pixelsPerUnit, const SDL_Rect& clip, Placement& p) const;
+    // Where a text label goes: its texture, where it is copied, and all it covers.
+    struct TextPlacement {
+        SDL_Texture* tex = nullptr;
+        SDL_FRect dst{}, box{};
+        float scale = 1;  // pixels per design pixel
+    };
+    bool placeText(const Item& it, Camera& cam, Vec2 screen, float pixelsPerUnit, TextPlacement& p);
     // The screen rectangle of clip box `clip` within the view (the view for -1).
     SDL_Rect clipRect(Camera& cam, Vec2 screen, const SDL_Rect& view, int clip) const;
     std::vector<Images::Want> wants_;
@@ -89,7 +109,7 @@ private:
         const Object* o;
         bool text;
         float a, b, c, d, tx, ty;
-        Color colour;
+        Color colour, backing;
         Vec2 size;
         size_t content;  // image or text
         bool flip;
@@ -104,10 +124,18 @@ private:
         bool operator==(const FrameKey&) const = default;
     };
     std::vector<Sig> sigs_, lastSigs_;
+    std::vector<SDL_Rect> bounds_, lastBounds_;
+    // The software renderers draw into pixels that stay between draws (the
+    // window's or the headless surface), so a draw may redraw only what changed.
+    bool screenKeeps_ = false;
+    bool screenValid_ = false;  // the screen holds the draw of lastSigs_
+    std::vector<SDL_Rect> rects_;
+    std::unordered_map<const Object*, SDL_Texture*> shown_;  // the picture each sprite was last drawn with
     FrameKey lastKey_;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
     size_t cachedCount_ = 0;
+    uint64_t redrawnPixels_ = 0;
 };
 
 }  // namespace eng

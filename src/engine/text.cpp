@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -65,15 +66,26 @@ TTF_Font* Fonts::get(const std::string& code, int px) {
     const std::string& lang = code.empty() ? language_ : code;
     const FontFile& f = fileFor(lang);
     auto key = std::make_tuple(f.file + "#" + std::to_string(f.index) + "#" + f.script, 0, px);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    // Every size of a face is a face of its own (a zoom asks for a new size each
+    // frame): the least recently used go, so their memory does not pile up.
+    while (open_.size() >= kOpenFaces) {
+        auto oldest = std::min_element(open_.begin(), open_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
     TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
     if (!font) {
         log::warn("font " + f.file + " cannot be opened: " + TTF_GetError());
     } else if (!f.script.empty()) {
         TTF_SetFontScriptName(font, f.script.c_str());
     }
-    open_[key] = font;
+    open_[key] = {font, ++uses_};
     return font;
 }
 
@@ -102,7 +114,7 @@ bool Fonts::covers(const std::string& code, const std::string& s, std::string* m
 }
 
 void Fonts::closeAll() {
-    for (auto& [k, f] : open_) if (f) TTF_CloseFont(f);
+    for (auto& [k, f] : open_) if (f.font) TTF_CloseFont(f.font);
     open_.clear();
 }
 

@@ -1,6 +1,7 @@
 // Text labels drawn with SDL_ttf (HarfBuzz shaping). Each language has its
 // font (assets/fonts.json) so every script is drawn with real glyphs.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ public:
     bool load(const std::string& fontsJson);
     void setLanguage(const std::string& code);  // the game's current language
     const std::string& language() const { return language_; }
+    // A face of the language's font at pixelSize, good until the next get():
+    // only the most recently used faces stay open.
     TTF_Font* get(const std::string& languageCode, int pixelSize);
+    size_t openFaces() const { return open_.size(); }
+    static constexpr size_t kOpenFaces = 16;
     // True when the font of the language has a glyph for every character of text.
     bool covers(const std::string& languageCode, const std::string& utf8, std::string* missing = nullptr);
     void closeAll();
@@ -34,7 +39,12 @@ private:
     };
     const FontFile& fileFor(const std::string& code) const;
     std::map<std::string, FontFile> table_;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    std::map<std::tuple<std::string, int, int>, Face> open_;
+    uint64_t uses_ = 0;
     std::string language_ = "en";
 };
 

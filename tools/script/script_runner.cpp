@@ -116,11 +116,14 @@ bool Runner::run(const std::string& line, std::string& msg) {
         eng::random::seed(uint32_t(n));
         return true;
     }
-    if (cmd == "report") {  // for the benchmarks: CPU time and peak memory so far
+    if (cmd == "report") {  // for the benchmarks: CPU time and peak memory so far, the frames since the last report
         rusage u{};
         getrusage(RUSAGE_SELF, &u);
         double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-        std::printf("report %s: cpu %.3f s, peak %ld MB\n", rest(in).c_str(), cpu, long(u.ru_maxrss / 1024));
+        const eng::App::FrameTimes f = app_->takeFrameTimes();
+        std::printf("report %s: cpu %.3f s, peak %ld MB, longest frame %.0f ms, %llu of %llu frames over 50 ms\n",
+                    rest(in).c_str(), cpu, long(u.ru_maxrss / 1024), f.longest * 1000, (unsigned long long)f.over50ms,
+                    (unsigned long long)f.frames);
         std::fflush(stdout);
         return true;
     }
