@@ -231,7 +231,8 @@ def moon():
     mx, my = CRATERS[12]
 
     def plug(s, k):
-        px, py = (mx - 130, my + 40) if k == 0 else (mx - 200, my + 120)
+        # Slid out, the plug stays inside the mortar's close-up, whose frame ends just below the dish.
+        px, py = (mx - 130, my + 40) if k == 0 else (mx - 190, my + 64)
         s.path("M%d %d Q%d %d %d %d" % (mx - 60, my + 50, px + 20, py - 30, px + 20, py), None, "#1a1a1a", 6)
         s.rect(px, py, 40, 28, "#e8e4dc", "#4a4a44", 2, rx=4)
         s.rect(px + 8, py + 28, 6, 14, GOLD[1]); s.rect(px + 26, py + 28, 6, 14, GOLD[1])
