@@ -19,9 +19,13 @@ ART = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "art", "mus
 
 
 @functools.lru_cache(maxsize=None)
-def _floor(folder):
+def _data(folder):
     with open(os.path.join(ART, folder, "layout.json")) as fh:
-        return json.load(fh)["views"]
+        return json.load(fh)
+
+
+def _floor(folder):
+    return _data(folder)["views"]
 
 
 def _view(picture):
@@ -80,3 +84,13 @@ def sprite(picture, file):
     """A sprite drawn for `picture`: (centre (x, y), size (w, h)) in design pixels."""
     s = _get(picture, "sprites", file)
     return tuple(s["at"]), tuple(s["size"])
+
+
+def answer(folder, name):
+    """A puzzle's answer as the art of floor `folder` draws its hint (the code
+    on a notice, a melody on a score card, an order on a card): the value the
+    lock is set to."""
+    answers = _data(folder).get("answers", {})
+    if name not in answers:
+        raise KeyError("%s/layout.json: no answer named %r drawn (has: %s)" % (folder, name, ", ".join(sorted(answers))))
+    return answers[name]["value"]

@@ -79,6 +79,13 @@ def page(data):
         "the background's local position **moveX, moveY** (world units, y up); **Shown** is the part of the "
         "background that then fills the screen.", "",
     ]
+    answers = data.get("answers", {})
+    if answers:
+        lines += ["## Answers drawn here", "",
+                  "The puzzles' answers as this floor's hints draw them; the scenes set each lock from these values.", ""]
+        lines += table(["Answer", "Value", "Drawn as"],
+                       [("`%s`" % name, json.dumps(a["value"], ensure_ascii=False), a["what"])
+                        for name, a in answers.items()])
     for file, v in data["views"].items():
         lines += view_lines(file, v)
     return "\n".join(lines).rstrip() + "\n"

@@ -18,10 +18,13 @@ CENTER = "Grandfather Clock Center"
 DRAWER = "Grandfather Clock Drawer"
 BROKEN_MIRROR = "First Floor/Staff Lounge/Picture/Mirror Broken"
 
-MELODY_1 = [2, 4, 1, 3, 5, 0, 2, 1, 4]
-MELODY_2 = [5, 3, 4, 1, 2, 0]
-# 4:45, as angles counter-clockwise from twelve: hour 360 - 142.5, minute 360 - 270.
-HOUR_ANSWER, MINUTE_ANSWER = 217.5, 90
+# The melodies and the time are drawn on the first floor: the score card behind
+# the skeleton's skull, the cracked egg's shell, the wall clock drawing.
+MELODY_1 = art_layout.answer("first", "melody 1")
+MELODY_2 = art_layout.answer("first", "melody 2")
+_H, _M = art_layout.answer("first", "clock time")
+# As angles counter-clockwise from twelve (4:45: hour 360 - 142.5, minute 360 - 270).
+HOUR_ANSWER, MINUTE_ANSWER = 360 - (_H % 12 * 30 + _M / 2), 360 - _M * 6
 # The hands start at ten past ten.
 HOUR_START, MINUTE_START = 55, 300
 PICTURE = "storage/slot2.svg"

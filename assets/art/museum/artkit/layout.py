@@ -66,6 +66,7 @@ class Floor:
         self.views = []
         self.cur = None
         self.previews = []
+        self.answers = {}
 
     def view(self, name, file, kind="", cell="", sees=""):
         self.cur = dict(name=name, file=file, kind=kind, cell=cell, sees=sees,
@@ -87,6 +88,15 @@ class Floor:
         """A named place in the view's picture that the scene needs (a sprite's
         anchor, a hinge, where an object starts)."""
         self.cur.setdefault("points", {})[name] = [x, y]
+
+    def answer(self, name, value, what):
+        """A puzzle's answer as this floor's art draws its hint (a code, an
+        order, a pattern), with where it is drawn in `what`; the scene module
+        that sets the lock reads it by name, so the hint and the lock cannot
+        drift apart. Drawn twice, it must be the same. Returns the value."""
+        a = self.answers.setdefault(name, {"value": value, "what": what})
+        assert a["value"] == value, "answer %r drawn as %r and as %r" % (name, a["value"], value)
+        return value
 
     def zoom(self, viewname, cx, cy, w, h, what, scale=None, focus_y=None, focus_x=None):
         """A close-up clicked at (cx, cy); focus_x / focus_y frame it on another point of the picture."""
@@ -169,7 +179,11 @@ class Floor:
                             for (fn, cx, cy, w, h, _, shown, _) in v["sprites"]},
                 "points": {k: nums(p) for k, p in v.get("points", {}).items()},
             }
-        return {"floor": self.folder, "title": self.title, "views": views}
+        data = {"floor": self.folder, "title": self.title}
+        if self.answers:
+            data["answers"] = self.answers
+        data["views"] = views
+        return data
 
     def write_layout(self):
         path = os.path.join(OUT, self.folder, "layout.json")

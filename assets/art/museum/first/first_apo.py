@@ -40,8 +40,9 @@ def apo_room():
     for i in range(12):
         a = i * math.pi / 6
         s.line(hx + 66 * math.sin(a), hy - 10 - 66 * math.cos(a), hx + 76 * math.sin(a), hy - 10 - 76 * math.cos(a), "#2a2620", 3)
-    hour = math.radians(4.75 * 30)
-    minute = math.radians(270)
+    h, m = F.answer("clock time", [4, 45], "the wall clock drawing in the staff-only room, hours and minutes: the storage clock's hands open its case at it")
+    hour = math.radians((h + m / 60.0) * 30)
+    minute = math.radians(m * 6)
     s.line(hx, hy - 10, hx + 42 * math.sin(hour), hy - 10 - 42 * math.cos(hour), "#2a2620", 7, stroke_linecap="round")
     s.line(hx, hy - 10, hx + 64 * math.sin(minute), hy - 10 - 64 * math.cos(minute), "#2a2620", 4, stroke_linecap="round")
     s.path("M%s %s h40 v-60 h-40 Z" % (f(hx + 60), f(hy + 110)), "none", stroke="#2a2620", sw=3)   # a tiny clock-case pictogram
@@ -52,7 +53,8 @@ def apo_room():
     spot_cone(s, "skc", sx, 74, 36, sx, 880, 360, alpha=0.13)
     s.rect(sx - 6, sy - 220, 12, 600, "#2a2a2a", stroke=OUTLINE, sw=2)
     s.rect(sx - 90, sy + 370, 180, 20, "#2a2a2a", stroke=OUTLINE, sw=2)
-    skull_score(s, sx, sy - 215, [2, 4, 1, 3, 5, 0, 2, 1, 4])   # the score card behind the skull
+    skull_score(s, sx, sy - 215, F.answer("melody 1", [2, 4, 1, 3, 5, 0, 2, 1, 4],
+                                          "the score card behind the skeleton's skull: the storage clock's first melody, tube by tube (0 the lowest)"))
     skeleton_body(s, sx, sy)
     # the electric stove and its wire to the wall socket
     cx, cy = STOVE

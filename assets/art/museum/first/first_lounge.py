@@ -197,7 +197,8 @@ def lounge_sprites():
     s.path("M12 34 l8 -6 l6 8 l8 -8 l6 8 l8 -6", "none", stroke="#3a2a1a", sw=1.6)
     out(s, "egg_cracked.svg")
     s = Svg(600, 420)   # its close-up overlay: the score of melody 2 on the shell
-    melody_score(s, 300, 210, [5, 3, 4, 1, 2, 0], 520, 300, shell=True)
+    melody_score(s, 300, 210, F.answer("melody 2", [5, 3, 4, 1, 2, 0], "the score on the cracked egg's shell (staff lounge): the storage clock's second melody"),
+                 520, 300, shell=True)
     out(s, "egg_score.svg")
     s = Svg(40, 90)
     s.path("M12 90 v-60 q0 -20 8 -26 q8 6 8 26 v60 Z", "#d8b8a0", stroke=OUTLINE, sw=2)

@@ -121,8 +121,9 @@ def poster(s, cx, cy, big=False):
     s.path("M%s %s q18 -14 36 0 q-18 14 -36 0 Z" % (f(x + 108), f(y + 82)), "none", stroke="#2a2620", sw=3)
     s.circle(x + 126, y + 82, 5, "#2a2620")
     s.path("M%s %s h58 M%s %s h42" % (f(x + 108), f(y + 118), f(x + 108), f(y + 136)), "none", stroke="#2a2620", sw=3, stroke_linecap="round")
-    # the code: 3 8 1 6 in four boxes
-    for i, ch in enumerate("3816"):
+    # the code in four boxes: the stair door's keypad opens to it
+    code = F.answer("door code", [3, 8, 1, 6], "the staff notice beside the lift (slot 3): the stair door's keypad code")
+    for i, ch in enumerate("".join(str(d) for d in code)):
         bx = x + 20 + i * 42
         s.rect(bx, y + 176, 36, 52, "#f4efe2", stroke="#2a2620", sw=2)
         K.digit(s, ch, bx + 8, y + 184, 36, "#1a1712", sw=4.5)
