@@ -21,7 +21,7 @@ START = "bell"
 PICTURE = "storage/slot0.svg"
 DOORS_AT = art_layout.point(PICTURE, "Cupboard Doors")
 TEDDY_AT = art_layout.point(PICTURE, "Teddy Bear")
-ANSWER = ["moon", "star", "fish", "heart"]
+ANSWER = art_layout.answer("second", "shadow order")   # the shadows on the second floor's shadow hall wall
 
 
 def place(f):

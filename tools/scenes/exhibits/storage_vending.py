@@ -12,7 +12,7 @@ return button, the return tray and the outlet.
   covers the drink buttons only.
 - The return button always works: it drops the inserted token back into the
   tray, where it can be taken again.
-- BLEACH typed on the rune keys drops the Ruby into the tray; the machine
+- The burnt note's runes (BLEACH) typed on the rune keys drops the Ruby into the tray; the machine
   keeps the Gold coin, and the block shown with the Ruby covers the rune keys
   only.
 
@@ -22,6 +22,7 @@ lie behind the close-up's way in (z 1): in the main view the way in answers,
 in the close-up (where its click area is off) they do.
 """
 import art_layout
+from exhibits.storage_board import PAIRS
 from kit import art, comp, local, rel, size, sprite
 import museum_items
 
@@ -31,7 +32,8 @@ CELL = "Slot 3"
 TOP = "Vending Machine Top"
 BOTTOM = "Vending Machine Bottom"
 TOKENS = ["Silver coin", "", "Gold coin"]   # the green-juice panel has no token
-ANSWER = "BLEACH"
+# The runes the second floor's burnt note names through the whizzer board's pairs.
+ANSWER = "".join(chr(ord("A") + PAIRS.index(n)) for n in art_layout.answer("second", "burnt note"))
 PICTURE = "storage/slot3.svg"
 PANEL_AT = art_layout.point(PICTURE, "Vending Panel")      # the art's button column
 TRAY_AT = art_layout.point(PICTURE, "Vending Tray Holder")  # tokens start falling 130 units below it

@@ -76,8 +76,12 @@ def ashtray():
     vignette(s, 0.7)
     F.save_bg(s)
 
+    note = F.answer("burnt note", [3, 11, 7, 1, 9, 5],
+                    "the burnt note's six numbers in reading order: on the storage room's whizzer board each names a rune, "
+                    "and the six runes typed on the vending machine's rune keys drop the Ruby")
+
     def numbers(s):
-        nums = ["3", "11", "7", "1", "9", "5"]
+        nums = [str(n) for n in note]
         xs = [590, 770, 880, 1060, 640, 850]
         ys = [420, 420, 420, 420, 540, 540]
         # two lines of three numbers, separated by dashes
@@ -88,4 +92,4 @@ def ashtray():
         for (px, py) in [(742, 448), (892, 442), (762, 576), (938, 566)]:
             s.line(px - 10, py, px + 10, py - 1, "#1a1410", 5, cap="round")
     F.sprite("ashtray_note_numbers", numbers, (580, 380, 540, 250), "the six numbers on the note, hand-written: 3 – 11 – 7 / 1 – 9 – 5")
-    F.note("Numbers (proposed): 3, 11, 7, 1, 9, 5 in reading order, all within the whizzer board's numbers 1–12. The board pairs each number with one of its runes; the six runes read this way, typed on the vending machine's rune keys, are its `answer1`. Settle the pairs with the storage-room art; the numbers are their own sprite so they can be redrawn alone.")
+    F.note("Numbers: 3, 11, 7, 1, 9, 5 in reading order (the layout data's `burnt note` answer), all within the whizzer board's numbers 1–12. The board pairs each number with one of its runes; the six runes read this way, typed on the vending machine's rune keys, are its `answer1`, which the scenes work out from these numbers and the board's pairs. The numbers are their own sprite so they can be redrawn alone.")

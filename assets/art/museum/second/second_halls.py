@@ -33,7 +33,7 @@ def hall1():
     s.rect(100, 776, 1560, 26, "#1c2028", "#0a0c10", 2)
     # cut-out table
     table(s, 640, 800, 520, 180, wood=("#3a3f48", "#22262c"))
-    for i, (kind, off) in enumerate([("moon", 700), ("star", 820), ("fish", 940), ("heart", 1070)]):
+    for i, ((kind, _, _), off) in enumerate(zip(SHADOW_SYMBOLS, (700, 820, 940, 1070))):
         s.rect(off - 4, 770, 8, 32, "#2a2a2a")
         shadow_symbol(s, kind, off, 746, color="#e8e0cc", op=0.95, size=0.3)
     # floor lamp (the lamp itself is a sprite); socket and cord in the background
@@ -94,6 +94,9 @@ def hall1():
     def light(s):
         s.circle(lx, ly, 330, s.rg([(0, WARM, 0.55), (0.6, WARM, 0.25), (1, WARM, 0)], lx, ly, 330, user=True))
     F.sprite("shadow_light", light, (lx - 330, ly - 330, 660, 660), "`exhibitLight`: the movable pool of lamp light on the wall (moved by the drag; start at the wall's centre)", shown=False)
+
+    F.answer("shadow order", [kind for kind, _, _ in SHADOW_SYMBOLS],
+             "the four shadows on the shadow hall's wall, left to right (and the easy mode's card): the storage doll cupboard's dials 0..3")
 
     def shadows(s):
         for kind, cx, cy in SHADOW_SYMBOLS:
