@@ -11,7 +11,7 @@ VIEW = "Bookcase"
 PICTURE = "cctv/bookcase.svg"
 
 # Book i of the art stands in place i at the start; a book takes its place's click area.
-START = [3, 0, 5, 1, 6, 2, 4]   # the colour (= the place it belongs in) of the book in each place
+START = art_layout.answer("cctv", "book start")   # the colour (= the place it belongs in) of the book in each place
 BOOKS = [art_layout.sprite(PICTURE, "book_%d.svg" % i) for i in range(len(START))]
 PLACES = [art_layout.way(PICTURE, "Book %d" % i) for i in range(len(START))]
 SHELF_AT = BOOKS[3][0]           # place 3, the middle of the row

@@ -15,4 +15,4 @@ from .rooms import plank_floor, tile_floor, wainscot, wall, cornice, room, door,
 from .props import (frame, plinth, table, case, bench, stanchion, rope, save_point, save_book, save_lamp, save_dark,  # noqa: F401
                     SAVE_BOX, glyph_row, glyph_plate, sign, arrow_icon, stairs_icon, digit, number, rune, bolt, symbol,
                     DIGIT_FONTS, FRAME_STYLES, PLINTH_STYLES, RUNES)
-from .layout import OUT, DOCS, PREVIEW, zoom_framing, Floor  # noqa: F401
+from .layout import OUT, DOCS, PREVIEW, zoom_framing, drawn_answer, Floor  # noqa: F401

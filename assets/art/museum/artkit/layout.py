@@ -40,6 +40,14 @@ def zoom_shown(scale, mx, my):
     return _shown(scale, 960 + (-240 - mx) / (2.0 * scale), 540 + (50 + my) / (2.0 * scale))
 
 
+def drawn_answer(folder, name):
+    """An answer another floor's art recorded as it drew its hint (that floor's
+    layout.json under OUT: tools/regenerate.py draws the floors in order), for
+    a hint of it drawn again here."""
+    with open(os.path.join(OUT, folder, "layout.json")) as fh:
+        return json.load(fh)["answers"][name]["value"]
+
+
 def num(v):
     """A whole number as an int (2, not 2.0), else as it is."""
     return int(v) if float(v).is_integer() else v

@@ -6,7 +6,7 @@ import sys
 sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artkit import digit, DOCS, Floor, frame, GOLD, room, spot, Svg, vignette, wall_glow  # noqa: E402
+from artkit import digit, DOCS, drawn_answer, Floor, frame, GOLD, room, spot, Svg, vignette, wall_glow  # noqa: E402
 
 F = Floor("cctv", "CCTV wing (fourth floor)",
           "The security wing the elevator opens into (camera row 3, y 6480): \"CCTV Room\" and its close-ups on the same "
@@ -14,7 +14,7 @@ F = Floor("cctv", "CCTV wing (fourth floor)",
 
 BOOK_COLOURS = ["#c8303a", "#e0802a", "#e0c83a", "#3a9a4a", "#2a9a9a", "#2a5ac8", "#7a3ab0"]   # correct order, left to right
 BOOK_START = [3, 0, 5, 1, 6, 2, 4]   # colour index standing in each place at the start
-ROTOR_GOAL = [5, 1, 3, 4, 1, 4]
+ROTOR_GOAL = drawn_answer("second", "rotor goal")   # first drawn in blood on the second floor's fish plaque
 DIALS = [(640 + (i % 3) * 220, 360 + (i // 3) * 240) for i in range(6)]
 
 
@@ -145,6 +145,8 @@ def bookcase():
     spot(s, 880, 0, 780, 700, op=0.12, pool=False)
     vignette(s, 0.6)
     F.save_bg(s)
+    F.answer("book start", BOOK_START, "the bookcase's books at the start: the colour (0 red .. 6 violet, the place it belongs in) "
+             "of the book standing in each place, left to right")
     for i in range(7):
         ci = BOOK_START[i]
 
@@ -238,7 +240,7 @@ def rotor_hint():
     s = Svg(tag="bph")
     s.rect(0, 0, 1920, 1080, s.lg([(0, "#151b1c"), (1, "#202a2b")]))
     x, y, w, h = frame(s, 300, 110, 1140, 820, border=40)
-    rotor_drawing(s, x, y, w, h, ROTOR_GOAL)
+    rotor_drawing(s, x, y, w, h, F.answer("rotor goal", ROTOR_GOAL, "the framed blueprint's six dials: the pattern rotor's goal, as on the second floor's fish plaque"))
     spot(s, 870, 0, 100, 900, op=0.1, pool=False)
     vignette(s, 0.6)
     F.save_bg(s)

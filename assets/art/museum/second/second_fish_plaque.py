@@ -147,9 +147,12 @@ def slot1():
         s.path("M1300 398 q6 12 -2 22 q-8 -6 -6 -18", "#8a0a08", op=0.85)
     F.sprite("fish_knife", knife, (1234, 336, 330, 92), "`knife`: left where the fish was; pick-up Knife", shown=False)
 
+    goal = F.answer("rotor goal", [5, 1, 3, 4, 1, 4],
+                    "the bloody six-dial pattern on the fish plaque: the CCTV wing's pattern rotor's goal, spokes 0..5 "
+                    "(top row left to right, then the bottom row), position p pointing 60° × p clockwise from straight up")
+
     def rotor_hint(s):
         # six small dials smeared in blood: each stroke shows one spoke's goal
-        goal = [5, 1, 3, 4, 1, 4]
         for i, g in enumerate(goal):
             cx = 1250 + (i % 3) * 112
             cy = 322 + (i // 3) * 104
@@ -160,7 +163,7 @@ def slot1():
             s.path("M%d %d q3 18 -1 30" % (cx + 20, cy + 32), None, "#7a0c08", 4, op=0.7)
     F.sprite("fish_rotor_hint", rotor_hint, (1200, 270, 330, 220), "the bloody six-dial pattern on the plaque (pattern-rotor goal, see cctv.md); the `FishTapePatternRotorHint` trigger object", shown=False)
     F.note("Sprite order on the plaque: fish_rotor_hint, fish_knife, fish, fish_pupil, fish_mouth_inside, fish_mouth, fish_tear_*, fish_coffee_*, fish_ghost_0; fish_ghost_1 above everything of the view.")
-    F.note("The pattern on fish_rotor_hint is the pattern-rotor goal 5, 1, 3, 4, 1, 4 (spoke 0..5, left to right, top row first; each stroke points at 60° × position clockwise from straight up). It must stay equal to cctv/pattern_rotor_hint.svg and the rotor's `goal`.")
+    F.note("The pattern on fish_rotor_hint is the pattern-rotor goal %s (spoke 0..5, left to right, top row first; each stroke points at 60° × position clockwise from straight up): the layout data's `rotor goal`, which cctv/pattern_rotor_hint.svg draws again and the rotor's `goal` is set to." % ", ".join(str(g) for g in goal))
 
 
 def coffee_frames():
