@@ -15,7 +15,7 @@ VIEW = "Elixir Compounding Station"
 PICTURE = "fourth/slot1.svg"
 DOOR_PICTURE = "fourth/slot0.svg"
 
-RECIPE = [6, 5, 7, 1, 4]
+RECIPE = art_layout.answer(FLOOR, "elixir recipe")   # the clear LEDs' colours and the elixir cards
 FLASK = art_layout.point(PICTURE, "Flask")   # the flask's centre, design px: the drop target
 DROP_AREA = (90, 110)       # half width and height around it, design px of the close-up's picture
 ZOOM = art_layout.frame(PICTURE, VIEW)[2]    # a design px is 2 * ZOOM world units in the close-up

@@ -18,9 +18,9 @@ PLACES = [art_layout.point(PICTURE, "Flower Place %d" % n) for n in range(KINDS)
 PX_PER_UNIT = (PLACES[1][0] - PLACES[0][0]) / 99   # the places stand 99 units apart in the puzzle's own numbers
 (_, LED_Y), LED_WH = art_layout.sprite(PICTURE, "led_off.svg")   # the LED strip under the places
 START = [[0, 1, 2], [0, 2, 1, 4, 3], [0, 1, 2, 3, 4, 5, 6]]   # flower kinds left to right; none in its place
-ANSWER = [[2, 0, 1], [4, 1, 3, 0, 2], [6, 3, 0, 5, 2, 4, 1]]  # as the desk documents draw them
+ANSWER = art_layout.answer(FLOOR, "flower orders")   # as the desk documents draw them
 RISE = 80                  # units the new outer flowers of a row rise from the trough
-CLEAR_LEDS = 5             # the recipe's length: sockets 1..5
+CLEAR_LEDS = len(art_layout.answer(FLOOR, "elixir recipe"))   # the recipe's length: sockets 1..5
 
 
 def u(px):

@@ -135,6 +135,8 @@ def slot1():
         s.circle(560, 700, 16, s.rg([(0, col, 0.7 if on else 0.0), (1, col, 0)], 560, 700, 16, user=True))
         s.circle(560, 700, 6, col if on else "#2a2a2a", "#0a0a0a", 1)
     F.sprite("led_on", lambda s: led(s, "#7affa0"), (544, 684, 32, 32), "a lit progress LED (`ledLights1..3`); one copy over a socket of the strip, under its place", shown=False)
+    F.answer("elixir recipe", RECIPE, "the five clear LEDs left to right (and the elixir cards' drops): the ingredient bottles 0..7 "
+             "to drop into the flask, in order")
     for i, ing in enumerate(RECIPE):
         F.sprite("led_clear_%d" % i, lambda s, ing=ing: led(s, DROP[ing]), (544, 684, 32, 32),
                  "clear LED %d (`clearLedLights[%d]`), colour of ingredient %d — the recipe order" % (i, i, ing), shown=False)
@@ -309,6 +311,8 @@ def documents():
     wall_glow(s, 860, 520, 760, op=0.14)
     vignette(s, 0.6)
     F.save_bg(s)
+    F.answer("flower orders", ORDERS, "the three desk documents' flowers left to right (kinds 0..6 = red, orange, yellow, green, "
+             "blue, violet, white): the flower pot's rows of 3, 5 and 7")
     rects = [(260, 200, 480, 340), (700, 330, 560, 380), (360, 560, 760, 360)]
     for d, (x, y, w, h) in enumerate(rects):
         def doc(s, d=d, x=x, y=y, w=w, h=h):
