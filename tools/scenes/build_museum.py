@@ -26,7 +26,7 @@ import art_layout  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "scenes")
 
-from kit import CELL_W, CELL_H, LANGUAGES, local, rel, size, sprite, comp  # noqa: E402
+from kit import CELL_W, CELL_H, LANGUAGES, drawn, local, rel, size, sprite, comp  # noqa: E402
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
 import save_layout  # noqa: E402
@@ -196,10 +196,10 @@ def storage_extras(f):
         f.add("Slot 1", obj)
     p = local(*art_layout.point("storage/slot2.svg", "Stair Door Closed"))
     f.add("Slot 2", {"name": "Stair Door Closed", "pos": [p[0], p[1], 0],
-                     "sprite": sprite(art("storage", "stair_door_closed.svg"), 244, 564, 2)}, saved=True)
+                     "sprite": drawn(art("storage", "stair_door_closed.svg"), 2)}, saved=True)
     p = local(*art_layout.point("storage/slot2.svg", "Stair Door Open"))
     f.add("Slot 2", {"name": "Stair Door Open", "active": False, "pos": [p[0], p[1], 0],
-                     "sprite": sprite(art("storage", "stair_door_open.svg"), 90, 590, 2)}, saved=True)
+                     "sprite": drawn(art("storage", "stair_door_open.svg"), 2)}, saved=True)
 
 
 def third_extras(f):

@@ -28,6 +28,17 @@ def sprite(image, w, h, order, **kw):
     return d
 
 
+def drawn_size(image):
+    """The size (w, h) in design pixels a picture under assets/ was drawn at:
+    its SVG's viewBox, whole numbers as ints."""
+    return tuple(int(v) if float(v).is_integer() else v for v in svg_size(image))
+
+
+def drawn(image, order, **kw):
+    """A sprite of `image` at the size it was drawn at."""
+    return sprite(image, *drawn_size(image), order, **kw)
+
+
 def comp(kind, **fields):
     d = {"type": kind}
     d.update(fields)
@@ -36,8 +47,11 @@ def comp(kind, **fields):
 
 def obj(name, at=None, image=None, wh=None, order=5, click=None, comps=None, active=True, z=0, children=None,
         **extra):
-    """A scene object at design point `at`: `image` drawn at `wh` design pixels,
-    `click` a click-area size in design pixels (or True for the sprite's size)."""
+    """A scene object at design point `at`: `image` drawn at `wh` design pixels
+    (by default the size it was drawn at), `click` a click-area size in design
+    pixels (or True for the sprite's size)."""
+    if image and wh is None:
+        wh = drawn_size(image)
     o = {"name": name}
     if not active:
         o["active"] = False
@@ -73,9 +87,9 @@ def art(folder, file):
     return "art/museum/%s/%s" % (folder, file)
 
 
-def art_obj(folder, name, at, image, wh, order, active=True, **extra):
-    """obj() drawn with a museum picture of art/museum/<folder>/."""
-    return obj(name, at=at, image=art(folder, image), wh=wh, order=order, active=active, **extra)
+def art_obj(folder, name, at, image, order, active=True, **extra):
+    """obj() drawn with a museum picture of art/museum/<folder>/, at the size it was drawn at."""
+    return obj(name, at=at, image=art(folder, image), order=order, active=active, **extra)
 
 
 def rel(dx, dy, z=0):

@@ -29,7 +29,7 @@ def place(f):
     # The handle's click area sits behind the sign's way in (z 1), so in the main view the door
     # zooms; in the close-up that way in is off and the handle answers.
     lever = {"name": "Lever", "pos": [0, 0, 0],
-             "sprite": kit.sprite(kit.art("first", "apo_door_handle.svg"), 100, 40, 3)}
+             "sprite": kit.drawn(kit.art("first", "apo_door_handle.svg"), 3)}
     (hx, hy), (dx, dy) = at["Staff Door Handle"], at["Staff Door Closed"]
     handle_obj = {"name": "Handle", "pos": kit.rel(hx - dx, hy - dy, 1),
                   "click": {"size": kit.size(70, 90)},

@@ -33,32 +33,32 @@ def at(p, z=0):
 
 def place(f):
     # Towel: hangs on the coat hook in the room itself.
-    f.add(CELL, {"name": "Towel", "pos": at(art_layout.point(PICTURE, "Towel")), "sprite": kit.sprite(art("towel.svg"), 110, 140, 5),
+    f.add(CELL, {"name": "Towel", "pos": at(art_layout.point(PICTURE, "Towel")), "sprite": kit.drawn(art("towel.svg"), 5),
                  "click": {"size": kit.size(110, 140)},
                  "components": [kit.comp("GetItem", sfxNumber=3, **museum_items.fields("Towel"))]}, saved=True)
     # Electrical tape: on the work table, taken in "Authorized Personnel Only Table".
     f.add(CELL, {"name": "Electrical Tape", "pos": at(art_layout.point(PICTURE, "Electrical Tape"), 1), "click": {"size": kit.size(90, 70)},
                  "components": [kit.comp("GetItem", sfxNumber=3, **museum_items.fields("Electrical tape"))],
                  "children": [{"name": "Roll", "pos": [0, 0, -1],
-                               "sprite": kit.sprite(art("electrical_tape.svg"), 90, 70, 5)}]}, saved=True)
+                               "sprite": kit.drawn(art("electrical_tape.svg"), 5)}]}, saved=True)
 
     # The skull in place and moved aside; the score card is drawn behind it on the room's picture.
-    skull = f.add(CELL, {"name": "Skull", "pos": at(SKULL), "sprite": kit.sprite(art("skeleton_skull.svg"), 110, 120, 6)},
+    skull = f.add(CELL, {"name": "Skull", "pos": at(SKULL), "sprite": kit.drawn(art("skeleton_skull.svg"), 6)},
                   saved=True)
     aside = f.add(CELL, {"name": "Skull Aside", "active": False, "pos": at(SKULL_ASIDE), "rot": 18,
-                         "sprite": kit.sprite(art("skeleton_skull.svg"), 110, 120, 6)}, saved=True)
+                         "sprite": kit.drawn(art("skeleton_skull.svg"), 6)}, saved=True)
     f.add(CELL, {"name": "Skull Click", "pos": at(SKULL, 1), "click": {"size": kit.size(110, 120)},
                  "components": [kit.comp("SkeletonHead", nowPosition=SKELETON, heads=[skull, aside], moveTime=0.6)]})
 
     # The planchette in the chest pocket, pulled out, and picked up.
     tucked = f.add(CELL, {"name": "Planchette In Pocket", "pos": at(PLANCHETTE_IN),
-                          "sprite": kit.sprite(art("planchette_small.svg"), 70, 60, 6)}, saved=True)
-    f.add(CELL, {"name": "Pocket Front", "pos": at(POCKET), "sprite": kit.sprite(art("skeleton_pocket.svg"), 44, 50, 7)})
+                          "sprite": kit.drawn(art("planchette_small.svg"), 6)}, saved=True)
+    f.add(CELL, {"name": "Pocket Front", "pos": at(POCKET), "sprite": kit.drawn(art("skeleton_pocket.svg"), 7)})
     out = f.add(CELL, {"name": "Planchette", "active": False, "pos": at(PLANCHETTE_OUT, 1),
                        "click": {"size": kit.size(80, 70)},
                        "components": [kit.comp("GetItem", sfxNumber=3, **museum_items.fields("Planchette"))],
                        "children": [{"name": "Image", "pos": [0, 0, -1],
-                                     "sprite": kit.sprite(art("planchette_small.svg"), 70, 60, 8)}]}, saved=True)
+                                     "sprite": kit.drawn(art("planchette_small.svg"), 8)}]}, saved=True)
     f.add(CELL, {"name": "Chest Pocket", "pos": at(POCKET, 1), "click": {"size": kit.size(44, 50)},
                  "components": [kit.comp("SkeletonChestPocket", nowPosition=SKELETON, planchettes=[tucked, out],
                                          moveTime=0.5)]})

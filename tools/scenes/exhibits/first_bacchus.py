@@ -43,8 +43,9 @@ def art(file):
     return kit.art("first", file)
 
 
-def sprite_obj(name, image, wh, order, pos=None, active=True, **extra):
-    o = {"name": name, "sprite": kit.sprite(art(image), wh[0], wh[1], order)}
+def sprite_obj(name, image, order, wh=None, pos=None, active=True, **extra):
+    """A picture object, drawn at `wh` design pixels (by default the size it was drawn at)."""
+    o = {"name": name, "sprite": kit.sprite(art(image), *(wh or kit.drawn_size(art(image))), order)}
     if pos is not None:
         o["pos"] = pos
     if not active:
@@ -81,10 +82,10 @@ def place(f):
     manager = f.add(CELL, {"name": "Bacchus Manager", "components": [kit.comp("BacchusPuzzleManager")]})
 
     # The face: seven ageing steps, the scare face and the clear face, one shown at a time.
-    faces = [sprite_obj("Face %d" % i, "bacchus_face_%d.svg" % i, (140, 160), 6, pos=[0, 0, 0], active=i == 0)
+    faces = [sprite_obj("Face %d" % i, "bacchus_face_%d.svg" % i, 6, pos=[0, 0, 0], active=i == 0)
              for i in range(7)]
-    faces += [sprite_obj("Face Fail", "bacchus_face_fail.svg", (140, 160), 6, pos=[0, 0, 0], active=False),
-              sprite_obj("Face Clear", "bacchus_face_clear.svg", (140, 160), 6, pos=[0, 0, 0], active=False)]
+    faces += [sprite_obj("Face Fail", "bacchus_face_fail.svg", 6, pos=[0, 0, 0], active=False),
+              sprite_obj("Face Clear", "bacchus_face_clear.svg", 6, pos=[0, 0, 0], active=False)]
     p = local(*FACE)
     face_set = f.add(CELL, {"name": "Bacchus Faces", "pos": [p[0], p[1], 0], "children": faces})
     face_paths = ["%s/Face %d" % (face_set, i) for i in range(7)]
@@ -98,7 +99,7 @@ def place(f):
     flowers = []
     for i, at in enumerate(FLOWER_HEADS):
         chosen = i == 3
-        blossom = sprite_obj("Blossom", "bacchus_flower_%d.svg" % i, (180, 180), 6, pos=[0, 0, -1],
+        blossom = sprite_obj("Blossom", "bacchus_flower_%d.svg" % i, 6, wh=(180, 180), pos=[0, 0, -1],
                              scale=[0.5, 0.5] if chosen else [0.3, 0.3], rot=0 if chosen else 90)
         flowers.append(click_obj("Flower %d" % i, at, (70, 70),
                                  [kit.comp("BacchusFlower", flowerManager=pic + "/Bacchus Flowers", flowerNumber=i,
@@ -115,15 +116,15 @@ def place(f):
     glass = f.add(CELL, click_obj("Bacchus Glass", GLASS, (90, 130), [
         kit.comp("BacchusWineGlass", liquids=["%s/Bacchus Glass/Liquids/Liquid %d" % (pic, i) for i in range(4)],
                  liquidTime=0.3, **common)],
-        children=[sprite_obj("Glass", "bacchus_glass.svg", (90, 130), 7, pos=[0, 0, -1]),
+        children=[sprite_obj("Glass", "bacchus_glass.svg", 7, pos=[0, 0, -1]),
                   liquid_holder("glass", GLASS_LIQUID)]))
     bottle = f.add(CELL, click_obj("Bacchus Bottle", BOTTLE, (80, 170), [
         kit.comp("BacchusBottle", liquids=["%s/Bacchus Bottle/Liquids/Liquid %d" % (pic, i) for i in range(4)],
                  liquidTime=0.3, **common)],
-        children=[sprite_obj("Bottle", "bacchus_bottle.svg", (80, 170), 7, pos=[0, 0, -1]),
+        children=[sprite_obj("Bottle", "bacchus_bottle.svg", 7, pos=[0, 0, -1]),
                   liquid_holder("bottle", BOTTLE_LIQUID)]))
     # Fruits change at a scale of 0.8: their pictures are drawn 1 / 0.8 the size of the bowl's.
-    fruits = [sprite_obj("Fruit %d" % i, "bacchus_fruit_%d.svg" % i, (200, 137.5), 6, pos=[0, 0, -1],
+    fruits = [sprite_obj("Fruit %d" % i, "bacchus_fruit_%d.svg" % i, 6, wh=(200, 137.5), pos=[0, 0, -1],
                          scale=[0.8, 0.8], active=i == 3) for i in range(4)]
     fruit = f.add(CELL, click_obj("Bacchus Fruit", FRUIT, (160, 110), [
         kit.comp("BacchusFruit", fruits=["%s/Bacchus Fruit/Fruit %d" % (pic, i) for i in range(4)],
@@ -131,14 +132,14 @@ def place(f):
 
     # The speech bubble (its signs are drawn on it) with the three counts, and the blood over the
     # close-up; failSfxNumber 30 is the low bell and shadowy swell.
-    bubble = f.add(CELL, dict(sprite_obj("Bacchus Bubble", "bacchus_bubble.svg", (420, 200), 20, active=False),
+    bubble = f.add(CELL, dict(sprite_obj("Bacchus Bubble", "bacchus_bubble.svg", 20, active=False),
                               pos=local(*BUBBLE) + [0]))
     rows = {}
     for row, at in zip(["Right", "Similar", "Wrong"], COUNTS):
-        rows[row] = [f.add(CELL, dict(sprite_obj("Count %s %d" % (row, d), "bacchus_count_%d.svg" % d, (36, 50), 21,
+        rows[row] = [f.add(CELL, dict(sprite_obj("Count %s %d" % (row, d), "bacchus_count_%d.svg" % d, 21,
                                                  active=False), pos=local(*at) + [0]))
                      for d in range(5)]
-    bloods = [f.add(CELL, dict(sprite_obj("Screen Blood %d" % i, file, SCREEN_SIZE, 40, active=False),
+    bloods = [f.add(CELL, dict(sprite_obj("Screen Blood %d" % i, file, 40, wh=SCREEN_SIZE, active=False),
                                pos=local(*SCREEN_CENTRE) + [0]))
               for i, file in enumerate(["screen_blood.svg", "screen_blood_1.svg", "screen_blood_2.svg"])]
 
@@ -150,7 +151,7 @@ def place(f):
     drop = f.add(CELL, {"name": "Coffee Filter Drop", "pos": [fx, drop_y, 0], "children": [
         {"name": "Coffee Filter", "active": False, "pos": [0, fy - drop_y, 1], "click": {"size": kit.size(120, 100)},
          "components": [filt],
-         "children": [sprite_obj("String", "coffee_filter_hanging.svg", (120, 560), 8, pos=[0, 460, -1])]}]})
+         "children": [sprite_obj("String", "coffee_filter_hanging.svg", 8, pos=[0, 460, -1])]}]})
     coffee_filter = drop + "/Coffee Filter"
     f.saved.append(coffee_filter)
 

@@ -14,9 +14,9 @@ PICTURE = "first/staff_lounge.svg"
 def place(f):
     pic = f.picture_path(CELL)
     at = art_layout.points(PICTURE)
-    cup = f.add(CELL, art_obj("first", "Dripper Cup", at["Dripper Cup"], "paper_cup.svg", (70, 80), 5, active=False), saved=True)
-    filt = f.add(CELL, art_obj("first", "Dripper Filter", at["Dripper Filter"], "coffee_filter.svg", (120, 100), 6, active=False), saved=True)
-    grounds = f.add(CELL, art_obj("first", "Dripper Grounds", at["Dripper Grounds"], "ground_coffee_in_filter.svg", (100, 60), 7, active=False),
+    cup = f.add(CELL, art_obj("first", "Dripper Cup", at["Dripper Cup"], "paper_cup.svg", 5, active=False), saved=True)
+    filt = f.add(CELL, art_obj("first", "Dripper Filter", at["Dripper Filter"], "coffee_filter.svg", 6, active=False), saved=True)
+    grounds = f.add(CELL, art_obj("first", "Dripper Grounds", at["Dripper Grounds"], "ground_coffee_in_filter.svg", 7, active=False),
                     saved=True)
     pour = pic + "/Dripper Pour"
     f.add(CELL, obj("Dripper Pour", at=at["Dripper Pour"], active=False,
@@ -35,6 +35,6 @@ def place(f):
                                 itemStrings=["Paper cup", "Coffee filter", "Ground coffee", "Hot water"],
                                 paperCup=cup, coffeeFilter=filt, groundCoffee=grounds,
                                 coffee=pic + "/Coffee", coffeeLiquid=pour)]))
-    f.add(CELL, obj("Coffee", at=at["Coffee"], image=art("first", "coffee.svg"), wh=(70, 100), order=6, active=False,
+    f.add(CELL, obj("Coffee", at=at["Coffee"], image=art("first", "coffee.svg"), order=6, active=False,
                     click=(80, 90), comps=[comp("GetItem", sfxNumber=3, **museum_items.fields("Coffee"))]),
           saved=True)

@@ -29,7 +29,7 @@ def pick_up(name, key, at, click, image, wh, order):
 def place(f):
     assert f.find_child(CELL, ZOOM) is not None, "the layout lost the sill's way in"
     at = art_layout.points(PICTURE)
-    f.add(CELL, kit.obj(CORPSE, at=at[CORPSE], image=kit.art("first", "pigeon_corpse.svg"), wh=(140, 70), order=5,
+    f.add(CELL, kit.obj(CORPSE, at=at[CORPSE], image=kit.art("first", "pigeon_corpse.svg"), order=5,
                         active=False), saved=True)
     f.add(CELL, pick_up(FEATHER, "Feather", at[FEATHER], (120, 50), "feather.svg", (120, 50), 6), saved=True)
     f.add(CELL, pick_up(BUTT, "Cigarette butt", at[BUTT], (80, 36), "cigarette_butt.svg", (80, 30), 7),

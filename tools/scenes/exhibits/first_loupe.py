@@ -33,12 +33,12 @@ def place(f):
     board = f.add(CELL, {"name": "Loupe Board"})  # the board's manager; never hidden
     lens_p = local(*RING)
     lens = f.add(CELL, {"name": "Lens", "active": False, "pos": [lens_p[0], lens_p[1], 0],
-                        "sprite": kit.sprite(art("loupe_lens.svg"), 100, 100, 9)}, saved=True)
+                        "sprite": kit.drawn(art("loupe_lens.svg"), 9)}, saved=True)
     tiles = []
     for name, number, x, y in BLOCKS:
         p = local(*cell_centre(x, y))
         tiles.append({"name": name, "pos": [p[0], p[1], 0],
-                      "sprite": kit.sprite(art("loupe_tile_%d.svg" % number), 172, 172, 10),
+                      "sprite": kit.drawn(art("loupe_tile_%d.svg" % number), 10),
                       "click": {"size": kit.size(172, 172)},
                       "components": [kit.comp("LoupeBoxPuzzleSlidingTile", nowPosition=VIEW, tileNumber=number,
                                               gridX=x, gridY=y, manager=board, ifOnClear=lens)]})
@@ -53,13 +53,13 @@ def place(f):
     # The opened box, here and on the work table of the staff-only room.
     sp = local(*art_layout.way(ROOM_PICTURE, VIEW)["at"])   # the closed box on the table is its way in
     small = f.add(ROOM, {"name": "Loupe Box Open Small", "active": False, "pos": [sp[0], sp[1], 0],
-                         "sprite": kit.sprite(art("loupe_box_open_small.svg"), 200, 70, 4)}, saved=True)
+                         "sprite": kit.drawn(art("loupe_box_open_small.svg"), 4)}, saved=True)
     op = local(*art_layout.point(PICTURE, "Loupe Box Opened"))
     opened = f.add(CELL, {"name": "Loupe Box Opened", "active": False, "pos": [op[0], op[1], 0],
-                          "sprite": kit.sprite(art("loupe_box_open.svg"), 1040, 800, 12),
+                          "sprite": kit.drawn(art("loupe_box_open.svg"), 12),
                           "components": [kit.comp("OnEnableObjectOnOff", onObjects=[small])],
                           "children": [{"name": "Scissors", "pos": [0, 0, 0],
-                                        "sprite": kit.sprite(art("scissors.svg"), 200, 120, 13),
+                                        "sprite": kit.drawn(art("scissors.svg"), 13),
                                         "click": {"size": kit.size(220, 140)},
                                         "components": [kit.comp("GetItem", sfxNumber=3,
                                                                 **museum_items.fields("Scissors"))]}]}, saved=True)

@@ -50,10 +50,10 @@ def place(f):
     broken = f.add(CELL, glass("Mirror Broken", "mirror_broken.svg"), saved=True)
 
     # The eggs on the shelf: one stays whole; the other cracks when the mirror breaks.
-    f.add(CELL, obj("Egg Plain", at=art_layout.point(PICTURE, "Egg Plain"), image=art("first", "egg_whole.svg"), wh=(60, 70), order=4))
-    eggs = [f.add(CELL, obj("Egg Whole", at=EGG, image=art("first", "egg_whole.svg"), wh=(60, 70), order=4),
+    f.add(CELL, obj("Egg Plain", at=art_layout.point(PICTURE, "Egg Plain"), image=art("first", "egg_whole.svg"), order=4))
+    eggs = [f.add(CELL, obj("Egg Whole", at=EGG, image=art("first", "egg_whole.svg"), order=4),
                   saved=True),
-            f.add(CELL, obj("Egg Cracked", at=EGG, image=art("first", "egg_cracked.svg"), wh=(60, 70), order=4,
+            f.add(CELL, obj("Egg Cracked", at=EGG, image=art("first", "egg_cracked.svg"), order=4,
                             active=False), saved=True)]
     # The cracked egg's click looks at the shelf with the score open, from the lounge, the
     # mirror or the washstand; the mirror's own click stays off there (its way in turns it on).

@@ -33,19 +33,19 @@ def dress_painting(f):
     at = art_layout.points("first/dress_painting.svg")
     colour = f.add(cell, kit.obj("Colour", at=at["Colour"], image=kit.art("first", "dress_painting_colour.svg"),
                                  wh=(600, 760), order=2, active=False), saved=True)
-    plume = f.add(cell, kit.obj("Plume", at=at["Plume"], image=kit.art("first", "dress_plume.svg"), wh=(140, 80),
+    plume = f.add(cell, kit.obj("Plume", at=at["Plume"], image=kit.art("first", "dress_plume.svg"),
                                 order=3, active=False), saved=True)
     # The painted pigeon: in the lower corner before, on the lady's fan after.
     pigeon_before = f.add(cell, kit.obj("Painted Pigeon", at=at["Painted Pigeon"], image=kit.art("first", "dress_pigeon.svg"),
                                         wh=(90, 70), order=4), saved=True)
     pigeon_after = f.add(cell, kit.obj("Painted Pigeon Moved", at=at["Painted Pigeon Moved"],
-                                       image=kit.art("first", "dress_pigeon.svg"), wh=(90, 70), order=4,
+                                       image=kit.art("first", "dress_pigeon.svg"), order=4,
                                        active=False), saved=True)
     # The spider hangs from the frame on its thread; it climbs 190 px up and rests at the top.
     thread = f.add(cell, {"name": "Spider Thread", "pos": kit.local(*at["Spider Thread"]) + [0],
                           "sprite": kit.sprite("art/ui/white.svg", 2, 182, 5, color=[0.86, 0.86, 0.86, 0.7])},
                    saved=True)
-    spider = f.add(cell, kit.obj("Spider", at=at["Spider"], image=kit.art("first", "dress_spider.svg"), wh=(80, 80),
+    spider = f.add(cell, kit.obj("Spider", at=at["Spider"], image=kit.art("first", "dress_spider.svg"),
                                  order=6), saved=True)
     spider_top = f.add(cell, kit.obj("Spider At The Top", at=at["Spider At The Top"], image=kit.art("first", "dress_spider.svg"),
                                      wh=(80, 80), order=6, active=False), saved=True)
@@ -64,7 +64,7 @@ def bust(f):
     pic = f.picture_path(cell)
     at = art_layout.points("first/slot1.svg")
     socket = art_layout.way("first/slot1.svg", "Bead Socket")
-    bead = f.add(cell, kit.obj("Gold Bead", at=socket["at"], image=kit.art("first", "gold_bead.svg"), wh=(40, 40),
+    bead = f.add(cell, kit.obj("Gold Bead", at=socket["at"], image=kit.art("first", "gold_bead.svg"),
                                order=6, active=False), saved=True)
     # The closed mouth is drawn in the bust; its marker is where the open mouth starts from.
     closed = f.add(cell, kit.obj("Mouth Closed", at=at["Bust Mouth Closed"]), saved=True)

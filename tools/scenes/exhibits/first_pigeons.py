@@ -18,7 +18,7 @@ FLY_TIME = 1.25   # the length of sound effect 42's flight
 
 
 def pigeon(name, at, fly_to, fly, active):
-    o = kit.obj(name, at=at, image=kit.art("first", "pigeon_flying.svg"), wh=(150, 120), order=8,
+    o = kit.obj(name, at=at, image=kit.art("first", "pigeon_flying.svg"), order=8,
                 comps=[dict(comp(fly, targetPos=kit.local(*fly_to), flyTime=FLY_TIME))], active=active)
     return o
 

@@ -30,8 +30,10 @@ PIGEON_AT = (585, 404)      # on the sheep's back
 LANDING = (690, 578)        # on the table, beside the box
 
 
-def sprite_obj(name, file, wh, order, at=(0, 0), active=True, **extra):
-    o = {"name": name, "pos": rel(*at), "sprite": kit.sprite(kit.art("first", file), wh[0], wh[1], order)}
+def sprite_obj(name, file, order, wh=None, at=(0, 0), active=True, **extra):
+    """A picture object, drawn at `wh` design pixels (by default the size it was drawn at)."""
+    image = kit.art("first", file)
+    o = {"name": name, "pos": rel(*at), "sprite": kit.sprite(image, *(wh or kit.drawn_size(image)), order)}
     if not active:
         o["active"] = False
     o.update(extra)
@@ -52,10 +54,10 @@ def place(f):
     pigeon_obj = kit.obj("Prince Pigeon", at=PIGEON_AT, click=(90, 70), z=0.6, active=False, comps=[
         comp("TheLittlePrinceBoxPigeon", nowPosition=VIEW, pigeons=[pigeon + "/" + p for p in poses],
              targetPos=rel(*landing)[:2], flyTime=1.2, egg=pic + "/Egg")],
-        children=[sprite_obj("Resting", "pigeon.svg", (90, 70), 3),
-                  sprite_obj("Cooing", "pigeon_coo.svg", (90, 70), 3, active=False),
-                  sprite_obj("Flying", "pigeon_flying.svg", (150, 120), 9, active=False),
-                  sprite_obj("Landed", "pigeon.svg", (90, 70), 3, at=landing, active=False)])
+        children=[sprite_obj("Resting", "pigeon.svg", 3),
+                  sprite_obj("Cooing", "pigeon_coo.svg", 3, active=False),
+                  sprite_obj("Flying", "pigeon_flying.svg", 9, active=False),
+                  sprite_obj("Landed", "pigeon.svg", 3, at=landing, active=False)])
     f.add(CELL, pigeon_obj, saved=True)
     f.saved.extend(pigeon + "/" + p for p in poses)
 
@@ -66,7 +68,7 @@ def place(f):
         comp("OnClickTextPrint", nowPosition=VIEW, textNumber=RETIRED_MESSAGE, textTime=3),
         comp("RemoveItem", nowPosition=VIEW, itemString=scissors, itemImage=museum_items.image_path(scissors)),
         dict(comp("GetItem", sfxNumber=3, printItemString=False), **museum_items.fields("Egg"))],
-        children=[sprite_obj("Picture", "egg.svg", (40, 47), 4)]), saved=True)
+        children=[sprite_obj("Picture", "egg.svg", 4, wh=(40, 47))]), saved=True)
 
     # The sheep, its head upright (sewn shut) and tipped back about the neck.
     sheep = pic + "/Sheep"
@@ -76,12 +78,12 @@ def place(f):
              heads=[head_up, head_back], headRotateTime=0.6, delayTime=0.3, pigeon=pigeon,
              pigeonMoveY=140, pigeonMoveTime=1.0),
         comp("OnEnableObjectOnOff", onObjects=[box_open], offObjects=[box_closed])],
-        children=[sprite_obj("Body", "prince_sheep_body.svg", (120, 120), 5),
+        children=[sprite_obj("Body", "prince_sheep_body.svg", 5),
                   {"name": "Head", "pos": rel(*NECK), "children": [
-                      sprite_obj("Picture", "prince_sheep_head.svg", (50, 40), 6, at=HEAD),
-                      sprite_obj("Stitches", "prince_stitches.svg", (50, 40), 6, at=HEAD)]},
+                      sprite_obj("Picture", "prince_sheep_head.svg", 6, at=HEAD),
+                      sprite_obj("Stitches", "prince_stitches.svg", 6, at=HEAD)]},
                   {"name": "Head Tipped", "pos": rel(*NECK), "euler": [0, 0, -135], "active": False, "children": [
-                      sprite_obj("Picture", "prince_sheep_head.svg", (50, 40), 6, at=HEAD)]}]), saved=True)
+                      sprite_obj("Picture", "prince_sheep_head.svg", 6, at=HEAD)]}]), saved=True)
     f.saved.extend([head_up, head_up + "/Stitches", head_back])
 
     f.add(CELL, kit.obj("Prince Box", at=BOX_AT, click=(150, 90), z=1, comps=[

@@ -24,15 +24,15 @@ def place(f):
         {"name": "Copper", "pos": [0, 0, 0],
          "sprite": {"image": art("first", "stove_wire_bare.svg"), "size": [80, 60], "order": 4}}]), saved=True)
     f.saved.append(bare + "/Copper")
-    plug = f.add(CELL, art_obj("first", "Plug In Socket", at["Plug In Socket"], "power_plug_socket.svg", (110, 80), 5, active=False,
+    plug = f.add(CELL, art_obj("first", "Plug In Socket", at["Plug In Socket"], "power_plug_socket.svg", 5, active=False,
                                   comps=[comp("OnEnableObjectOnOff", offObjects=[bare + "/Copper"])]), saved=True)
     # Switching on comes back to the room by itself: the lamp turns the wire's way in on again.
-    lamp = f.add(CELL, art_obj("first", "Plug Lamp", at["Plug Lamp"], "power_plug_lamp.svg", (40, 40), 6, active=False,
+    lamp = f.add(CELL, art_obj("first", "Plug Lamp", at["Plug Lamp"], "power_plug_lamp.svg", 6, active=False,
                                   comps=[comp("OnEnableColliderOn",
                                               colliderObject=pic + "/Electric Stove Electric Wire")]), saved=True)
     # The stove: unlit (the picture itself) or lit; its knob and pilot lamp off or on.
     unlit = f.add(CELL, obj("Stove Unlit", at=at["Stove Ring"]), saved=True)
-    f.add(CELL, art_obj("first", "Stove Lit", at["Stove Ring"], "stove_lit.svg", (220, 60), 4, active=False, children=[
+    f.add(CELL, art_obj("first", "Stove Lit", at["Stove Ring"], "stove_lit.svg", 4, active=False, children=[
         dict(obj("Hot Water", click=(200, 150), active=False,
                  comps=[comp("GetItem", sfxNumber=3, offObjects=[pic + "/Stove Pot", pic + "/Stove Water"],
                              **museum_items.fields("Hot water"))],
@@ -40,11 +40,11 @@ def place(f):
                             "sprite": {"image": art("first", "stove_steam.svg"), "size": [320, 180], "order": 7}}]),
              pos=[0, 102, -1])]), saved=True)
     f.saved.append(hot)
-    knob_off = f.add(CELL, art_obj("first", "Stove Knob Off", at["Stove Knob"], "stove_knob_off.svg", (80, 50), 5), saved=True)
-    knob_on = f.add(CELL, art_obj("first", "Stove Knob On", at["Stove Knob"], "stove_knob_on.svg", (80, 50), 5, active=False),
+    knob_off = f.add(CELL, art_obj("first", "Stove Knob Off", at["Stove Knob"], "stove_knob_off.svg", 5), saved=True)
+    knob_on = f.add(CELL, art_obj("first", "Stove Knob On", at["Stove Knob"], "stove_knob_on.svg", 5, active=False),
                     saved=True)
-    pot = f.add(CELL, art_obj("first", "Stove Pot", at["Stove Pot"], "stove_pot.svg", (200, 130), 5, active=False), saved=True)
-    water = f.add(CELL, art_obj("first", "Stove Water", at["Stove Pot"], "stove_pot_water.svg", (200, 130), 6, active=False,
+    pot = f.add(CELL, art_obj("first", "Stove Pot", at["Stove Pot"], "stove_pot.svg", 5, active=False), saved=True)
+    water = f.add(CELL, art_obj("first", "Stove Water", at["Stove Pot"], "stove_pot_water.svg", 6, active=False,
                                    comps=[comp("OnEnableObjectOnOff", onObjects=[hot])]), saved=True)
     # The click areas lie behind the ways in, which are off inside their close-ups.
     wire, stove = art_layout.way(PICTURE, "Wire"), art_layout.way(PICTURE, "Stove")

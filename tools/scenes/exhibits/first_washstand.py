@@ -24,9 +24,9 @@ def place(f):
     drain = pic + "/Drain"
     tap = pic + "/Tap"
     at = art_layout.points(PICTURE)
-    closed = f.add(CELL, obj("Tap Closed", at=at["Tap"], image=art("first", "tap_closed.svg"), wh=(110, 80),
+    closed = f.add(CELL, obj("Tap Closed", at=at["Tap"], image=art("first", "tap_closed.svg"),
                              order=6), saved=True)
-    opened = f.add(CELL, obj("Tap Open", at=at["Tap"], image=art("first", "tap_open.svg"), wh=(110, 80),
+    opened = f.add(CELL, obj("Tap Open", at=at["Tap"], image=art("first", "tap_open.svg"),
                              order=6, active=False), saved=True)
 
     def finger(name, pos, turn, ring, active):
@@ -39,7 +39,7 @@ def place(f):
         return o
 
     arm_sprite = {"image": art("first", "drain_arm.svg"), "size": [240, 600], "order": 4}
-    sapphire = dict(obj("Sapphire", image=art("first", "sapphire.svg"), wh=(60, 60), order=5, click=(70, 70),
+    sapphire = dict(obj("Sapphire", image=art("first", "sapphire.svg"), order=5, click=(70, 70),
                         comps=[comp("GetItem", sfxNumber=3, offObjects=[drain + "/Arm"],
                                     onObjects=[drain + "/Arm Sinking"], **museum_items.fields("Sapphire"))]),
                     pos=[8, 220, 0])
@@ -54,7 +54,7 @@ def place(f):
     f.saved.extend(drain + "/" + p for p in ["Finger In", "Finger Out", "Finger In/Ring Going In",
                                              "Finger Out/Ring On Finger", "Arm", "Arm/Sapphire", "Arm Sinking"])
     # The basin's front and the drain, over the finger and the arm.
-    f.add(CELL, obj("Basin Front", at=at["Basin Front"], image=art("first", "washbasin_front.svg"), wh=(180, 464), order=8))
+    f.add(CELL, obj("Basin Front", at=at["Basin Front"], image=art("first", "washbasin_front.svg"), order=8))
     # The tap's click takes the tap and the drain; it lies behind the way in, off inside the close-up.
     tap_click = art_layout.way(PICTURE, "Tap")
     f.add(CELL, obj("Tap", at=tap_click["at"], z=1, click=tap_click["size"], comps=[comp(

@@ -4,7 +4,7 @@ glides to that rune's number, on a number to its rune, on the farewell bar to
 the moon ("no").
 """
 import art_layout
-from kit import art, comp, local, size, sprite
+from kit import art, comp, drawn, local, size
 
 FLOOR = "storage"
 
@@ -48,7 +48,7 @@ def place(f):
                                      planchette=planchette, **CLAMP)]})
     p = local(*START)
     f.add(CELL, {"name": "Planchette", "active": False, "pos": [p[0], p[1], -2],
-                 "sprite": sprite(art("storage", "planchette.svg"), 200, 220, 20), "click": {"size": size(200, 220)},
+                 "sprite": drawn(art("storage", "planchette.svg"), 20), "click": {"size": size(200, 220)},
                  "components": [comp("WhizzerBoard", standardPosition=P, zoomScale=1,
                                      characters=[P + "/Rune %d" % i for i in range(12)],
                                      numbers=[P + "/Number %d" % n for n in PAIRS],

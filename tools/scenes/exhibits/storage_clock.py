@@ -7,7 +7,7 @@ a child), so that in the main view the close-up's own way in, which lies in
 front of them, takes the click.
 """
 import art_layout
-from kit import art, comp, local, size, sprite
+from kit import art, comp, drawn, local, size, sprite
 import museum_items
 
 FLOOR = "storage"
@@ -57,7 +57,7 @@ def place(f):
                          "children": [pic("pendulum.svg", *PENDULUM, 3, at=(0, -PENDULUM[1]))]}, saved=True)
     p = local(*art_layout.point(PICTURE, "Chime Tubes"))
     f.add(CELL, {"name": "Chime Tubes", "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "chime_tubes.svg"), 188, 190, 4)})
+                 "sprite": drawn(art("storage", "chime_tubes.svg"), 4)})
 
     # ---- the face: two hands dragged round, checked at every release ---------
     hands = [P + "/Hour Hand", P + "/Minute Hand"]
@@ -94,7 +94,7 @@ def place(f):
     # The lock covers the case window behind the pendulum's way in (depth 1) and in front of the
     # tubes and the hammer (depth 2).
     f.add(CELL, {"name": "Case Glass", "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "clock_case_glass.svg"), 204, 320, 8),
+                 "sprite": drawn(art("storage", "clock_case_glass.svg"), 8),
                  "children": [{"name": "Lock", "pos": [0, 0, 1.5], "click": {"size": size(*case["size"])},
                                "components": [comp("OnClickTextPrint", nowPosition=CENTER, textNumber=230,
                                                    textTime=3)]}]}, saved=True)
@@ -109,14 +109,14 @@ def place(f):
                                          itemString="Chime hammer", ChimeTubeNumber=i, sfxNumber=45 + i,
                                          note=P + "/Tube %d/Note" % i)],
                      "children": [{"name": "Note", "active": False, "pos": [0, 0, -1],
-                                   "sprite": sprite(art("storage", "chime_note.svg"), 40, 50, 30)}]})
+                                   "sprite": drawn(art("storage", "chime_note.svg"), 30)}]})
 
     # ---- the drawer -----------------------------------------------------------
     # Closed: the drawer front, which says so when clicked in the drawer's close-up.
     recess = art_layout.way(PICTURE, DRAWER)   # the drawer's recess, which its close-up frames
     p = local(*recess["at"])
     f.add(CELL, {"name": "Drawer Closed", "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "clock_drawer_closed.svg"), 210, 70, 6),
+                 "sprite": drawn(art("storage", "clock_drawer_closed.svg"), 6),
                  "children": [{"name": "Lock", "pos": [0, 0, 1], "click": {"size": size(*recess["size"])},
                                "components": [comp("OnClickTextPrint", nowPosition=DRAWER, textNumber=231,
                                                    textTime=3)]}]}, saved=True)
@@ -127,7 +127,7 @@ def place(f):
     ox, oy = art_layout.point(PICTURE, "Drawer Open")
     p = local(ox, oy)
     cheese = f.add(CELL, {"name": "Drawer Open", "active": False, "pos": [p[0], p[1], 0],
-                          "sprite": sprite(art("storage", "clock_drawer_open.svg"), 240, 110, 5),
+                          "sprite": drawn(art("storage", "clock_drawer_open.svg"), 5),
                           "children": [{"name": "Cheese", "pos": [0, 2 * (oy - 800), 1],
                                         "click": {"size": size(70, 50)},
                                         "components": retire + [comp("GetItem", sfxNumber=3,
@@ -138,7 +138,7 @@ def place(f):
     # and the way to the inside of the front.
     p = local(*recess["at"])
     f.add(CELL, {"name": "Drawer Door", "active": False, "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "clock_drawer_closed.svg"), 210, 70, 8),
+                 "sprite": drawn(art("storage", "clock_drawer_closed.svg"), 8),
                  "components": [comp("OnEnableObjectOnOff", onObjects=[P + "/Drawer Open", drawer_door_way])]},
           saved=True)
 

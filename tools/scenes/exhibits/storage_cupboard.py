@@ -3,7 +3,7 @@ doors. Set to moon, star, fish, heart they open the doors, and the teddy bear
 can be taken from the bottom shelf.
 """
 import art_layout
-from kit import art, comp, local, rel, size, sprite
+from kit import art, comp, drawn, local, rel, size
 import museum_items
 import museum_layout
 
@@ -35,16 +35,16 @@ def place(f):
 
     p = local(*DOORS_AT)
     f.add(CELL, {"name": "Cupboard Doors Closed", "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "doll_cupboard_doors.svg"), 380, 460, 3)}, saved=True)
+                 "sprite": drawn(art("storage", "doll_cupboard_doors.svg"), 3)}, saved=True)
     # The teddy bear sits behind the doors, on the bottom shelf: it is part of the opened cupboard.
     teddy = f.add(CELL, {"name": "Cupboard Doors Open", "active": False, "pos": [p[0], p[1], 0],
-                         "sprite": sprite(art("storage", "doll_cupboard_doors_open.svg"), 580, 460, 3),
+                         "sprite": drawn(art("storage", "doll_cupboard_doors_open.svg"), 3),
                          "children": [{"name": "Teddy bear", "pos": rel(TEDDY_AT[0] - DOORS_AT[0], TEDDY_AT[1] - DOORS_AT[1], 1),
                                        "click": {"size": size(120, 120)},
                                        "components": [comp("GetItem", sfxNumber=3,
                                                            **museum_items.fields("Teddy bear"))],
                                        "children": [{"name": "Picture", "pos": [0, 0, 0],
-                                                     "sprite": sprite(art("storage", "teddy_bear.svg"), 120, 130,
+                                                     "sprite": drawn(art("storage", "teddy_bear.svg"), 
                                                                       4)}]}]},
                   saved=True) + "/Teddy bear"
     f.saved.append(teddy)
@@ -59,7 +59,7 @@ def place(f):
         symbols = []
         for s in SYMBOLS:
             o = {"name": s.capitalize(), "pos": [0, 0, 0],
-                 "sprite": sprite(art("storage", "dial_symbol_%s.svg" % s), 40, 52, 5)}
+                 "sprite": drawn(art("storage", "dial_symbol_%s.svg" % s), 5)}
             if s != START:
                 o["active"] = False
             symbols.append(o)

@@ -8,7 +8,7 @@ and the keypad's green lamp. The shut door says it is locked.
 See docs/museum/storage.md ("Door Lock", slot 2).
 """
 import art_layout
-from kit import art, comp, local, size, sprite
+from kit import art, comp, drawn, local, size, sprite
 
 FLOOR = "storage"
 
@@ -42,11 +42,11 @@ def place(f):
     socket = art_layout.way(PICTURE, "Eyepiece Socket")
     p = local(*socket["at"])
     f.add(CELL, {"name": "Eyepiece", "active": False, "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "door_lock_eyepiece.svg"), 190, 190, 4)}, saved=True)
+                 "sprite": drawn(art("storage", "door_lock_eyepiece.svg"), 4)}, saved=True)
     lamp = P + "/Open Lamp"
     p = local(*art_layout.point(PICTURE, "Open Lamp"))   # beside the socket
     f.add(CELL, {"name": "Open Lamp", "active": False, "pos": [p[0], p[1], 0],
-                 "sprite": sprite(art("storage", "door_lock_led_open.svg"), 30, 30, 4)}, saved=True)
+                 "sprite": drawn(art("storage", "door_lock_led_open.svg"), 4)}, saved=True)
     # The same two on the keypad box as the room shows it.
     box_eyepiece = room + "/Keypad Eyepiece"
     p = local(*art_layout.point(ROOM_PICTURE, "Keypad Eyepiece"))
@@ -71,7 +71,7 @@ def place(f):
                      "components": [comp("DoorLockButton", buttonManager=manager, nowPosition=VIEW,
                                          buttonNumber=n, shadow=P + "/" + name + "/Pressed")],
                      "children": [{"name": "Pressed", "active": False, "pos": [0, 0, 0],
-                                   "sprite": sprite(art("storage", "door_lock_key_pressed.svg"), 110, 110, 5)}]})
+                                   "sprite": drawn(art("storage", "door_lock_key_pressed.svg"), 5)}]})
     f.add(CELL, {"name": "Keypad", "components": [comp(
         "DoorLockButtonManager", answer=ANSWER, inputAnswer=[0] * len(ANSWER),
         doors=[room + "/Stair Door Closed", room + "/Stair Door Open"], eyepiece=eyepiece, clearDelayTime=0.3,

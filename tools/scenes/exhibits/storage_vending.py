@@ -23,7 +23,7 @@ in the close-up (where its click area is off) they do.
 """
 import art_layout
 from exhibits.storage_board import PAIRS
-from kit import art, comp, local, rel, size, sprite
+from kit import art, comp, drawn, local, rel, size, sprite
 import museum_items
 
 FLOOR = "storage"
@@ -72,7 +72,7 @@ def place(f):
     panels = []
     for n in range(4):
         o = {"name": "Panel %d" % n, "pos": local(px, py) + [0],
-             "sprite": sprite(art("storage", "vending_panel_%d.svg" % n), 110, 370, 3), "children": []}
+             "sprite": drawn(art("storage", "vending_panel_%d.svg" % n), 3), "children": []}
         if n:
             o["active"] = False
         panels.append(o)
