@@ -181,16 +181,16 @@ def storage_extras(f):
     # The lift of the arrival: the cage door drawn closed and the same door
     # raised, the two elevator leaves, and the wall in front of them.
     lift = [
-        ("Cage Door Closed", "cage_door.svg", (335, 620), True),
-        ("Cage Door Raised", "cage_door.svg", (335, 620), False),
-        ("Lift Door Left", "elevator_door_left.svg", (168, 620), True),
-        ("Lift Door Right", "elevator_door_right.svg", (168, 620), True),
-        ("Lift Frame", "elevator_frame.svg", (1920, 1080), True),
+        ("Cage Door Closed", "cage_door.svg", True),
+        ("Cage Door Raised", "cage_door.svg", False),
+        ("Lift Door Left", "elevator_door_left.svg", True),
+        ("Lift Door Right", "elevator_door_right.svg", True),
+        ("Lift Frame", "elevator_frame.svg", True),
     ]
     points = art_layout.points("storage/slot1.svg")
-    for order, (name, file, sz, shown) in enumerate(lift):
+    for order, (name, file, shown) in enumerate(lift):
         p = local(*points.get(name, (960, 540)))   # the frame covers the whole picture
-        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": sprite(art("storage", file), sz[0], sz[1], 2 + order)}
+        obj = {"name": name, "pos": [p[0], p[1], 0], "sprite": drawn(art("storage", file), 2 + order)}
         if not shown:
             obj["active"] = False
         f.add("Slot 1", obj)

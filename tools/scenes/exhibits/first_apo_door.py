@@ -21,8 +21,7 @@ def place(f):
     closed = pic + "/Staff Door Closed"
     handle = closed + "/Handle"
     at = art_layout.points(PICTURE)
-    open_leaf = f.add(CELL, kit.obj("Staff Door Open", at=at["Staff Door Open"], image=kit.art("first", "apo_door_open.svg"),
-                                    wh=(80, 560), order=2, active=False), saved=True)
+    open_leaf = f.add(CELL, kit.obj("Staff Door Open", at=at["Staff Door Open"], image=kit.art("first", "apo_door_open.svg"), order=2, active=False), saved=True)
     doorway = f.find_child(CELL, "Authorized Personnel Only")
     sign = f.find_child(CELL, VIEW)
     assert doorway is not None and sign is not None, "the layout lost the staff-only door's ways in"
@@ -41,5 +40,4 @@ def place(f):
                            trueOffObjects=[closed, pic + "/" + VIEW]),
                   ],
                   "children": [lever]}
-    f.add(CELL, kit.obj("Staff Door Closed", at=at["Staff Door Closed"], image=kit.art("first", "apo_door_closed.svg"),
-                        wh=(280, 540), order=2, children=[handle_obj]), saved=True)
+    f.add(CELL, kit.obj("Staff Door Closed", at=at["Staff Door Closed"], image=kit.art("first", "apo_door_closed.svg"), order=2, children=[handle_obj]), saved=True)

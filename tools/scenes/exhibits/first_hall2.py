@@ -18,11 +18,11 @@ def path(f, name):
     return "%s/%s" % (f.picture_path(CELL), name)
 
 
-def pick_up(name, key, at, click, image, wh, order):
+def pick_up(name, key, at, click, image, order):
     """An item lying in the close-up. Its click area has no picture of its own and lies behind
     the sill's way in (z 1), so a click in the hall always opens the close-up first."""
     take = comp("GetItem", sfxNumber=3, **museum_items.fields(key))
-    picture = {"name": "Picture", "pos": [0, 0, 0], "sprite": kit.sprite(kit.art("first", image), wh[0], wh[1], order)}
+    picture = {"name": "Picture", "pos": [0, 0, 0], "sprite": kit.drawn(kit.art("first", image), order)}
     return kit.obj(name, at=at, click=click, comps=[take], active=False, z=1, children=[picture])
 
 
@@ -31,6 +31,6 @@ def place(f):
     at = art_layout.points(PICTURE)
     f.add(CELL, kit.obj(CORPSE, at=at[CORPSE], image=kit.art("first", "pigeon_corpse.svg"), order=5,
                         active=False), saved=True)
-    f.add(CELL, pick_up(FEATHER, "Feather", at[FEATHER], (120, 50), "feather.svg", (120, 50), 6), saved=True)
-    f.add(CELL, pick_up(BUTT, "Cigarette butt", at[BUTT], (80, 36), "cigarette_butt.svg", (80, 30), 7),
+    f.add(CELL, pick_up(FEATHER, "Feather", at[FEATHER], (120, 50), "feather.svg", 6), saved=True)
+    f.add(CELL, pick_up(BUTT, "Cigarette butt", at[BUTT], (80, 36), "cigarette_butt.svg", 7),
           saved=True)

@@ -9,14 +9,14 @@ CELL = "Staff Lounge"
 PICTURE = "first/staff_lounge.svg"
 
 
-def pick_up(name, key, at, image, wh, click=True):
-    return obj(name, at=at, image=art("first", image), wh=wh, order=6, click=click,
+def pick_up(name, key, at, image, click=True):
+    return obj(name, at=at, image=art("first", image), order=6, click=click,
                comps=[comp("GetItem", sfxNumber=3, **museum_items.fields(key))])
 
 
 def place(f):
     at = art_layout.points(PICTURE)
-    f.add(CELL, pick_up("Staff Key", "Staff key", at["Staff Key"], "staff_key.svg", (120, 70), click=(120, 80)),
+    f.add(CELL, pick_up("Staff Key", "Staff key", at["Staff Key"], "staff_key.svg", click=(120, 80)),
           saved=True)
-    f.add(CELL, pick_up("Paper Cup", "Paper cup", at["Paper Cup"], "paper_cup.svg", (70, 80)), saved=True)
-    f.add(CELL, pick_up("Spoon", "Spoon", at["Spoon"], "spoon.svg", (120, 40), click=(130, 50)), saved=True)
+    f.add(CELL, pick_up("Paper Cup", "Paper cup", at["Paper Cup"], "paper_cup.svg"), saved=True)
+    f.add(CELL, pick_up("Spoon", "Spoon", at["Spoon"], "spoon.svg", click=(130, 50)), saved=True)

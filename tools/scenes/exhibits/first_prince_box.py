@@ -42,10 +42,8 @@ def sprite_obj(name, file, order, wh=None, at=(0, 0), active=True, **extra):
 
 def place(f):
     pic = f.picture_path(CELL)
-    box_closed = f.add(CELL, kit.obj("Prince Box Closed", at=BOX_AT, image=kit.art("first", "prince_box_closed.svg"),
-                                     wh=(200, 130), order=7), saved=True)
-    box_open = f.add(CELL, kit.obj("Prince Box Open", at=BOX_AT, image=kit.art("first", "prince_box_open.svg"),
-                                   wh=(200, 130), order=7, active=False), saved=True)
+    box_closed = f.add(CELL, kit.obj("Prince Box Closed", at=BOX_AT, image=kit.art("first", "prince_box_closed.svg"), order=7), saved=True)
+    box_open = f.add(CELL, kit.obj("Prince Box Open", at=BOX_AT, image=kit.art("first", "prince_box_open.svg"), order=7, active=False), saved=True)
 
     # The pigeon: the component sits on the parent of its four pictures.
     pigeon = pic + "/Prince Pigeon"

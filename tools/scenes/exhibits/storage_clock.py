@@ -7,7 +7,7 @@ a child), so that in the main view the close-up's own way in, which lies in
 front of them, takes the click.
 """
 import art_layout
-from kit import art, comp, drawn, local, size, sprite
+from kit import art, comp, drawn, drawn_size, local, size, sprite
 import museum_items
 
 FLOOR = "storage"
@@ -29,12 +29,14 @@ HOUR_ANSWER, MINUTE_ANSWER = 360 - (_H % 12 * 30 + _M / 2), 360 - _M * 6
 HOUR_START, MINUTE_START = 55, 300
 PICTURE = "storage/slot2.svg"
 TUBE_GRIP = 24   # a tube's click area is wider than the tube
-PENDULUM = (76, 200)   # pendulum.svg, hung from its top centre
+PENDULUM = drawn_size(art("storage", "pendulum.svg"))   # hung from its top centre
 
 
-def pic(file, w, h, order, at=(0, 0)):
-    """A picture child at a world offset from its parent."""
-    return {"name": "Picture", "pos": [at[0], at[1], 0], "sprite": sprite(art("storage", file), w, h, order)}
+def pic(file, order, at=(0, 0), wh=None):
+    """A picture child at a world offset from its parent, drawn at `wh` design pixels (by
+    default the size it was drawn at)."""
+    image = art("storage", file)
+    return {"name": "Picture", "pos": [at[0], at[1], 0], "sprite": sprite(image, *(wh or drawn_size(image)), order)}
 
 
 def place(f):
@@ -49,12 +51,12 @@ def place(f):
     px, py = art_layout.point(PICTURE, "Pendulum Pivot")
     p = local(px, py + PENDULUM[1] // 2)
     still = f.add(CELL, {"name": "Pendulum Still", "pos": [p[0], p[1], 0],
-                         "sprite": sprite(art("storage", "pendulum.svg"), *PENDULUM, 3)}, saved=True)
+                         "sprite": drawn(art("storage", "pendulum.svg"), 3)}, saved=True)
     p = local(px, py)  # the pivot: the holder turns, the picture hangs below it
     swing = f.add(CELL, {"name": "Pendulum Swing", "active": False, "pos": [p[0], p[1], 0],
                          "components": [comp("KeepShakeRotate", startShake=True, smoothStep=True,
                                              rotateObject=P + "/Pendulum Swing", time=1.1, moveZ=7)],
-                         "children": [pic("pendulum.svg", *PENDULUM, 3, at=(0, -PENDULUM[1]))]}, saved=True)
+                         "children": [pic("pendulum.svg", 3, at=(0, -PENDULUM[1]))]}, saved=True)
     p = local(*art_layout.point(PICTURE, "Chime Tubes"))
     f.add(CELL, {"name": "Chime Tubes", "pos": [p[0], p[1], 0],
                  "sprite": drawn(art("storage", "chime_tubes.svg"), 4)})
@@ -65,26 +67,26 @@ def place(f):
     check = comp("ClockClearCheck", hands=hands, answerZ=[HOUR_ANSWER, MINUTE_ANSWER], gap=15, delayTime=0.3,
                  clearOnObjects=set_hands, clearOffObjects=[P + "/Case Glass"] + hands)
     p = local(*art_layout.point(PICTURE, "Clock Hands"))
-    # (file, svg size, grip size, grip centre above the pivot, start angle, depth, order). Near the
+    # (file, grip size, grip centre above the pivot, start angle, depth, order). Near the
     # pivot, where the grips overlap, the shorter hour hand is in front: the minute hand can still
     # be taken by its longer end.
-    for name, file, wh, grip, lift, angle, z, order in [
-            ("Hour Hand", "clock_hand_hour.svg", (36, 116), (44, 56), 30, HOUR_START, 0.9, 6),
-            ("Minute Hand", "clock_hand_minute.svg", (28, 172), (32, 84), 44, MINUTE_START, 1, 7)]:
+    for name, file, grip, lift, angle, z, order in [
+            ("Hour Hand", "clock_hand_hour.svg", (44, 56), 30, HOUR_START, 0.9, 6),
+            ("Minute Hand", "clock_hand_minute.svg", (32, 84), 44, MINUTE_START, 1, 7)]:
         f.add(CELL, {"name": name, "pos": [p[0], p[1], z], "euler": [0, 0, angle],
                      "click": {"size": size(*grip), "offset": [0, 2 * lift]},
                      "components": [comp("OnDragRotate"), dict(check)],
-                     "children": [pic(file, wh[0], wh[1], order)]}, saved=True)
-    for name, file, wh, angle, order in [("Hour Hand Set", "clock_hand_hour.svg", (36, 116), HOUR_ANSWER, 6),
-                                         ("Minute Hand Set", "clock_hand_minute.svg", (28, 172), MINUTE_ANSWER, 7)]:
+                     "children": [pic(file, order)]}, saved=True)
+    for name, file, angle, order in [("Hour Hand Set", "clock_hand_hour.svg", HOUR_ANSWER, 6),
+                                     ("Minute Hand Set", "clock_hand_minute.svg", MINUTE_ANSWER, 7)]:
         f.add(CELL, {"name": name, "active": False, "pos": [p[0], p[1], 0], "euler": [0, 0, angle],
-                     "sprite": sprite(art("storage", file), wh[0], wh[1], order)}, saved=True)
+                     "sprite": drawn(art("storage", file), order)}, saved=True)
 
     # ---- the case: the hammer behind the glass, which is locked until the face is set
     # It hangs head down by the case's right wall, beside the shortest tube: clear of the pendulum
     # and of the message line and Back arrow of the case's close-up.
     p = local(1217, 640)
-    hammer = pic("chime_hammer.svg", 105, 42, 4)
+    hammer = pic("chime_hammer.svg", 4, wh=(105, 42))
     hammer["euler"] = [0, 0, -90]
     f.add(CELL, {"name": "Chime Hammer", "pos": [p[0], p[1], 2], "click": {"size": size(44, 108)},
                  "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Chime hammer"))],
@@ -132,7 +134,7 @@ def place(f):
                                         "click": {"size": size(70, 50)},
                                         "components": retire + [comp("GetItem", sfxNumber=3,
                                                                      **museum_items.fields("Cheese"))],
-                                        "children": [pic("cheese.svg", 70, 50, 7)]}]}, saved=True) + "/Cheese"
+                                        "children": [pic("cheese.svg", 7)]}]}, saved=True) + "/Cheese"
     f.saved.append(cheese)
     # The front that slides away when the drawer opens; showing it opens the drawer behind it
     # and the way to the inside of the front.

@@ -8,7 +8,7 @@ is a child) and lie behind the close-up's way in (z 1 and more): in the main
 view the way in answers, in the close-up (where its click area is off) they do.
 """
 import art_layout
-from kit import art, comp, local, size, sprite
+from kit import art, comp, drawn, local, size
 import museum_items
 
 FLOOR = "storage"
@@ -19,8 +19,8 @@ GLASS_IN_THE_WAY = 200  # "The magnifying glass is lying against its handle."
 PICTURE = "storage/slot2.svg"
 
 
-def picture(file, w, h, order):
-    return {"name": "Picture", "pos": [0, 0, 0], "sprite": sprite(art("storage", file), w, h, order)}
+def picture(file, order):
+    return {"name": "Picture", "pos": [0, 0, 0], "sprite": drawn(art("storage", file), order)}
 
 
 def place(f):
@@ -30,7 +30,7 @@ def place(f):
     p = local(*art_layout.point(PICTURE, "Pot"))
     f.add(CELL, {"name": "Pot", "pos": [p[0], p[1], 1.5], "click": {"size": size(160, 110)},
                  "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Pot"))],
-                 "children": [picture("item_pot.svg", 160, 110, 3)]}, saved=True)
+                 "children": [picture("item_pot.svg", 3)]}, saved=True)
     # In front of the pot while the glass is there.
     f.add(CELL, {"name": "Pot Held", "pos": [p[0], p[1], 1.2], "click": {"size": size(160, 110)},
                  "components": [comp("OnClickTextPrint", nowPosition=VIEW, textNumber=GLASS_IN_THE_WAY,
@@ -39,4 +39,4 @@ def place(f):
     f.add(CELL, {"name": "Magnifying Glass", "pos": [p[0], p[1], 1], "click": {"size": size(150, 80)},
                  "components": [comp("GetItem", sfxNumber=3, offObjects=[held],
                                      **museum_items.fields("Magnifying glass"))],
-                 "children": [picture("item_magnifying_glass.svg", 150, 80, 4)]}, saved=True)
+                 "children": [picture("item_magnifying_glass.svg", 4)]}, saved=True)

@@ -23,7 +23,7 @@ in the close-up (where its click area is off) they do.
 """
 import art_layout
 from exhibits.storage_board import PAIRS
-from kit import art, comp, drawn, local, rel, size, sprite
+from kit import art, comp, drawn, drawn_size, local, rel, size, sprite
 import museum_items
 
 FLOOR = "storage"
@@ -46,14 +46,16 @@ def way(name):
     return tuple(w["at"]), tuple(w["size"])
 
 
-def picture(file, w, h, order, name="Picture"):
-    return {"name": name, "pos": [0, 0, 0], "sprite": sprite(art("storage", file), w, h, order)}
+def picture(file, order, name="Picture", wh=None):
+    """A picture child, drawn at `wh` design pixels (by default the size it was drawn at)."""
+    image = art("storage", file)
+    return {"name": name, "pos": [0, 0, 0], "sprite": sprite(image, *(wh or drawn_size(image)), order)}
 
 
-def token(name, item, file, wh, dx, z, active):
-    o = {"name": name, "pos": [2 * dx, REST_Y, z], "click": {"size": size(*wh)},
+def token(name, item, file, dx, z, active):
+    o = {"name": name, "pos": [2 * dx, REST_Y, z], "click": {"size": size(*drawn_size(art("storage", file)))},
          "components": [comp("GetItem", sfxNumber=3, **museum_items.fields(item))],
-         "children": [picture(file, wh[0], wh[1], 6)]}
+         "children": [picture(file, 6)]}
     if not active:
         o["active"] = False
     return o
@@ -85,7 +87,7 @@ def place(f):
         {"name": "Water Button", "pos": rel(bx - px, by - py, 1), "click": {"size": size(*button)},
          "components": [comp("VendingMachineButton", nowPosition=TOP, drink=water, onButton=lit,
                              antiClick=drink_block)]},
-        dict(picture("vending_button_lit.svg", 80, 60, 4, name="Water Button Lit"),
+        dict(picture("vending_button_lit.svg", 4, name="Water Button Lit"),
              pos=rel(bx - px, by - py), active=False),
         {"name": "Drink Block", "active": False, "pos": rel(bx - px, by - py, 0.5), "click": {"size": size(90, 70)}},
     ]
@@ -99,7 +101,7 @@ def place(f):
              "components": [comp("VendingMachineTextButton", manager=manager, nowPosition=TOP,
                                  myChar=chr(ord("A") + k), redLight=panel[3] + "/" + name + "/Light",
                                  sfx="audio/named/vending_letter_key.ogg")],
-             "children": [dict(picture("vending_key_light.svg", 44, 48, 5, name="Light"), active=False)]})
+             "children": [dict(picture("vending_key_light.svg", 5, name="Light"), active=False)]})
     panels[3]["children"].append({"name": "Key Block", "active": False, "pos": [0, 0, 0.5],
                                   "click": {"size": size(110, 370)}})
     for o in panels:
@@ -113,10 +115,10 @@ def place(f):
                  "components": [comp("VendingMachineCoinSlot", manager=manager, nowPosition=BOTTOM,
                                      itemStrings=TOKENS)]})
     # The green-juice panel's place in the tray stays empty: no token opens that panel.
-    tokens = [token("Silver Coin", "Silver coin", "coin_silver.svg", (50, 50), -22, 0, True),
+    tokens = [token("Silver Coin", "Silver coin", "coin_silver.svg", -22, 0, True),
               {"name": "Green Token", "active": False, "pos": [0, REST_Y, 0]},
-              token("Gold Coin", "Gold coin", "coin_gold.svg", (50, 50), 22, -0.1, False),
-              token("Ruby", "Ruby", "ruby.svg", (60, 60), 14, -0.2, False)]
+              token("Gold Coin", "Gold coin", "coin_gold.svg", 22, -0.1, False),
+              token("Ruby", "Ruby", "ruby.svg", 14, -0.2, False)]
     f.add(CELL, {"name": "Tray", "pos": local(*TRAY_AT) + [1], "children": tokens})
     f.saved += [tray + "/" + o["name"] for o in tokens]
     at, button = way("Return Button")
@@ -127,7 +129,7 @@ def place(f):
                                      coinDropTime2=0.2, dropJewelSfx="audio/named/vending_jewel_drop.ogg")]})
     # The bottle lies in the outlet, under its flap.
     p = local(*art_layout.point(PICTURE, "Vending Outlet"))
-    bottle = dict(picture("item_water.svg", 48, 88, 6), euler=[0, 0, 90])
+    bottle = dict(picture("item_water.svg", 6, wh=(48, 88)), euler=[0, 0, 90])
     f.add(CELL, {"name": "Water", "active": False, "pos": [p[0], p[1], 1], "click": {"size": size(110, 60)},
                  "components": [comp("GetItem", sfxNumber=3, **museum_items.fields("Water"))],
                  "children": [bottle]}, saved=True)
