@@ -4,7 +4,7 @@ cues and four lines, the hospital room seen through opening eyelids between
 three more lines, then the final picture with the clear text. The ending
 scene and the final picture are the two cells right of slot 3."""
 import art_layout
-from kit import art, comp, local, size
+from kit import art, comp, drawn, local, size
 
 FLOOR = "fourth"
 CELL = "Slot 3"
@@ -59,4 +59,4 @@ def place(f):
                        {"name": "Bottom Lid", "pos": [0, -1080, 0],
                         "sprite": {"image": art("fourth", "eyelid_bottom.svg"), "size": size(*LIDS[1]), "order": 30}}]})
     f.add(FINAL, {"name": "Sunrise", "active": False,
-                  "sprite": {"image": art("fourth", "final_picture.svg"), "size": size(1920, 1080), "order": 1}})
+                  "sprite": drawn(art("fourth", "final_picture.svg"), 1)})
