@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/exhibits/bacchus/loupe_box.h"
 #include "interaction_fixture.h"
 
@@ -24,10 +26,13 @@ const std::vector<Block> kStart = {{"Sun", 6, 4, 0}, {"Moon", 0, 3, 0}, {"Star",
                                    {"Key", 4, 1, 0}, {"Eye", 5, 0, 0},  {"Fish", 8, 0, 1},
                                    {"PlainA", 1, 1, 1}, {"PlainB", 1, 2, 0}, {"PlainC", 1, 3, 1}};
 
+// The corner plate's picture, bottom row first; -1 any block or none.
+const std::vector<int> kPicture = {6, 0, -1, 4, 5, 3, -1, -1, -1, 8};
+
 constexpr float kCell = 360;
 eng::Vec2 cellPos(int x, int y) { return {-720 + kCell * x, -360 + kCell * y}; }
 
-std::string box(const std::vector<Block>& blocks) {
+std::string box(const std::vector<Block>& blocks, const std::vector<int>& target) {
     std::string tiles;
     for (size_t i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
@@ -38,13 +43,15 @@ std::string box(const std::vector<Block>& blocks) {
                    "ifOnClear": "Lens", "tileNumber": )" + std::to_string(b.number) + R"(, "gridX": )" +
                  std::to_string(b.x) + R"(, "gridY": )" + std::to_string(b.y) + "}]}";
     }
-    return R"({"name": "Box", "components": [{"type": "LoupeBoxPuzzleManager", "loupeBoxs": ["Closed", "Opened"]}]},
+    return R"({"name": "Box", "components": [{"type": "LoupeBoxPuzzleManager", "loupeBoxs": ["Closed", "Opened"], "target": )" +
+           nlohmann::json(target).dump() + R"(}]},
       {"name": "Closed"}, {"name": "Opened", "active": false}, {"name": "Lens"},
       {"name": "Board", "pos": [0, 0, 0], "children": [)" + tiles + "]}";
 }
 
 struct Loupe {
-    explicit Loupe(const std::vector<Block>& blocks = kStart) : room(box(blocks)), blocks(blocks) {
+    explicit Loupe(const std::vector<Block>& blocks = kStart, const std::vector<int>& target = kPicture)
+        : room(box(blocks, target)), blocks(blocks) {
         room.h.step();
         room.gm->nowPosition = "Loupe Box";
         board = room.obj("Box")->get<LoupeBoxPuzzleManager>();
@@ -233,6 +240,23 @@ TEST(ExhibitBacchusLoupe, PictureOpensTheBoxOnlyWithTheLensInItsView) {
     EXPECT_FALSE(l.room.shown("Closed"));
     EXPECT_NEAR(cam->localPosition().x, 3 * 3840, 1);
     EXPECT_NEAR(cam->localPosition().y, -2 * 2160, 1);
+}
+
+// The picture that opens the box is the one the scene gives the board.
+TEST(ExhibitBacchusLoupe, ClearsAtThePictureTheSceneGives) {
+    struct Case {
+        std::vector<int> target;
+        bool clear;
+        const char* why;
+    };
+    const Case cases[] = {{kPicture, false, "the start is not the plate's picture"},
+                          {{5, 4, 1, 0, 6, 8, 1, -1, 1, 3}, true, "the start given as the picture"},
+                          {{-1, -1, -1, -1, -1, -1, -1, -1, -1, 3}, true, "only the star's cell asked for"},
+                          {{}, false, "no picture: the box never opens"}};
+    for (const Case& c : cases) {
+        Loupe l(kStart, c.target);
+        EXPECT_EQ(l.board->ClearCheck(), c.clear) << c.why;
+    }
 }
 
 TEST(ExhibitBacchusLoupe, BlocksIgnoreThePointerFromAnotherView) {

@@ -172,6 +172,9 @@ def loupe_box():
         for r in range(2):
             s.rect(px + 12 + c * 44, py + 6 + r * 34, 40, 32, "none", rx=3, stroke="#a8936a", sw=1.2)
     targets = {(0, 0): 6, (1, 0): 0, (0, 1): 3, (3, 0): 4, (4, 0): 5, (4, 1): 8}
+    F.answer("loupe picture", [[targets.get((c, r), -1) for c in range(5)] for r in range(2)],
+             "the loupe box's corner plate: the block (tile number) each cell of the board's two lower rows must hold, "
+             "bottom row first, left to right; -1 any block or none. The box opens when the board shows it")
     for (c, r), n in targets.items():
         tile_motif(s, n, px + 32 + c * 44, py + 56 - r * 34, 12, "#3a2716")
     for bx, by in ((cx - 500, cy - 360), (cx + 500, cy - 360), (cx - 500, cy + 400), (cx + 500, cy + 400)):

@@ -17,15 +17,13 @@ struct Cell {
 // The start, in the order the cells are written.
 constexpr Cell kStart[] = {{0, 0, 5}, {1, 0, 4}, {0, 1, 8}, {3, 0, 0}, {4, 0, 6},
                            {4, 1, 3}, {1, 1, 1}, {2, 0, 1}, {3, 1, 1}};
-// The corner plate's picture; the plain blocks and the empty cells may be anywhere.
-constexpr Cell kTarget[] = {{0, 0, 6}, {1, 0, 0}, {0, 1, 3}, {3, 0, 4}, {4, 0, 5}, {4, 1, 8}};
-
 }  // namespace
 
 // Board ------------------------------------------------------------------------------------
 
 void LoupeBoxPuzzleManager::declare(eng::Fields<LoupeBoxPuzzleManager>& f) {
     f.add("loupeBoxs", &LoupeBoxPuzzleManager::loupeBoxs);
+    f.add("target", &LoupeBoxPuzzleManager::target);
 }
 
 void LoupeBoxPuzzleManager::awake() { ResetBoard(); }
@@ -51,8 +49,9 @@ void LoupeBoxPuzzleManager::SetTileAt(int xPos, int yPos, int value) {
 }
 
 bool LoupeBoxPuzzleManager::ClearCheck() const {
-    for (const Cell& c : kTarget)
-        if (GetTileAt(c.x, c.y) != c.block) return false;
+    if (target.empty()) return false;
+    for (size_t i = 0; i < target.size(); ++i)
+        if (target[i] >= 0 && GetTileAt(int(i) % kColumns, int(i) / kColumns) != target[i]) return false;
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
     static constexpr int kColumns = 5;
     std::array<ColumnData, kColumns> x{};
     std::vector<eng::Object*> loupeBoxs;  // [0] closed, [1] opened
+    // The corner plate's picture: the block each cell must hold, row by row from the
+    // bottom, kColumns a row; -1 any block or none. Without one the box never opens.
+    std::vector<int> target;
 
     static void declare(eng::Fields<LoupeBoxPuzzleManager>& f);
     void awake() override;
