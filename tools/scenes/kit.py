@@ -73,7 +73,8 @@ def obj(name, at=None, image=None, wh=None, order=5, click=None, comps=None, act
 
 def svg_size(path):
     """The width and height of an SVG under assets/ (its viewBox)."""
-    text = open(os.path.join(ROOT, "assets", path)).read(2000)
+    with open(os.path.join(ROOT, "assets", path)) as fh:
+        text = fh.read(2000)
     m = re.search(r'viewBox="\s*[-\d.]+[ ,]+[-\d.]+[ ,]+([\d.]+)[ ,]+([\d.]+)', text)
     if m:
         return float(m.group(1)), float(m.group(2))
