@@ -71,6 +71,7 @@ class ScenesFollowTheRecord(unittest.TestCase):
         ("first", "loupe picture"): [[6, -1, -1, -1, -1], [-1, -1, -1, -1, 8]],
         ("cctv", "rotor goal"): [1, 1, 1, 1, 1, 1],
         ("fourth", "elixir recipe"): [0, 1, 2],
+        ("third", "tear marks"): [0, 0, 0, 7],
     }
 
     @classmethod
@@ -113,6 +114,7 @@ class ScenesFollowTheRecord(unittest.TestCase):
             ("first", "LoupeBoxPuzzleManager", "target", [6, -1, -1, -1, -1, -1, -1, -1, -1, 8]),
             ("fourth", "PatternRotorManager", "goal", [1, 1, 1, 1, 1, 1]),
             ("fourth", "ElixirCompoundingManager", "answerOrder", [0, 1, 2]),
+            ("fourth", "LaptopPasswordManager", "answer", [0, 0, 0, 7]),
         ]
         for floor, kind, field, want in cases:
             with self.subTest(kind=kind):

@@ -19,7 +19,7 @@ FLOOR = "fourth"
 CELL = "Laptop"
 VIEW = "Laptop"
 ROOM = "CCTV Room"
-ANSWER = [2, 7, 1, 9]
+ANSWER = art_layout.answer("third", "tear marks")   # the plush doll's opened seam shows it
 NO_POWER_MESSAGE = 440
 
 ROOT = "Fourth Floor"

@@ -148,6 +148,9 @@ def hall1():
             s.line(px - 18 + i * 7, py + 24, px - 16 + i * 7, py + 36, "#f0e8d0", 2, cap="round")
     F.sprite("plush_stitches", stitches, (px - 24, py + 20, 48, 20), "`DollStitchMarks`: the stitched seam on the plush doll's belly")
 
+    F.answer("tear marks", [int(d) for d in TEAR_DIGITS],
+             "the four digits in the plush doll's opened seam: the CCTV room's laptop password")
+
     def tears(s):
         s.ellipse(px, py + 32, 30, 20, "#1a1010")
         for j, ch_ in enumerate(TEAR_DIGITS):
