@@ -13,7 +13,8 @@ CELL = "Moon"
 VIEW = "Moon"
 PICTURE = "third/moon.svg"
 CRATERS = [art_layout.way(PICTURE, "Crater %d" % i) for i in range(13)]   # click centre and size
-TRUE_CRATER, SHALLOW = 9, 12
+TRUE_CRATER = art_layout.answer("third", "true crater")   # ringed on the chart
+SHALLOW = 12
 TOKEN_AT, TOKEN_SIZE = art_layout.sprite(PICTURE, "carrier_stage_0.svg")   # every phase is drawn there
 DROP_RANGE = 140  # world units: 70 design pixels either way
 DIP = dict(delayTime1=0.2, moveDownTime=0.45, moveUpTime=0.6, upDelayTime=0.35)

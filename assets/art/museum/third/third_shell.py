@@ -9,7 +9,7 @@ F = Floor("third", "Third floor",
 # crater centres of the "Moon" view; index = `craters` entry. 0..6 is the carrier's route, 12 the shallow mortar.
 CRATERS = [(300, 640), (600, 545), (900, 640), (1180, 560), (1060, 790), (720, 790), (380, 860),
            (840, 930), (1260, 920), (520, 700), (1000, 480), (160, 770), (1480, 780)]
-TRUE_CRATER = 9
+TRUE_CRATER = F.answer("true crater", 9, "the crater ringed in red on the astronomer's chart (slot 1): the monocle goes into it on the Moon")
 TEAR_DIGITS = "2719"
 
 
