@@ -25,9 +25,9 @@ BUTTONS = [art_layout.sprite(PICTURE, "rotor_button_%d.svg" % (b + 1)) for b in 
 BUTTON_CLICKS = [art_layout.way(PICTURE, "Button %d" % (b + 1))["size"] for b in range(4)]
 PANEL = art_layout.sprite(PICTURE, "rotor_open.svg")    # the lock panel: the opened lock covers it
 PRESSED = art_layout.sprite(PICTURE, "rotor_button_shadow.svg")   # drawn over button 1
-# The door close-up's small panel: its six dials as maintenance_door.svg draws them
-# (draw_cctv.py), and a spoke at their size.
-PANEL_DIALS = [(1330 + (i % 3) * 80, 470 + (i // 3) * 90) for i in range(6)]
+# The door close-up's small panel: its six dials where maintenance_door.svg draws them,
+# and a spoke at their size.
+PANEL_DIALS = [art_layout.point(DOOR_PICTURE, "Panel Dial %d" % i) for i in range(6)]
 PANEL_POINTER_PX = (50, 50)
 GIVE_UP = "Fourth Floor/Pattern Rotor/Picture/Rotor Give Up"
 PANEL_LOCKED_MESSAGE = 441

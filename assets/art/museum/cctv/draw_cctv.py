@@ -262,6 +262,7 @@ def door_view():
     for i in range(6):
         cx, cy = 1330 + (i % 3) * 80, 470 + (i // 3) * 90
         s.circle(cx, cy, 28, "#1a1e20", "#8a9496", 2)
+        F.point("Panel Dial %d" % i, cx, cy)   # the scene stands its pointer here
     wall_glow(s, 1410, 510, 260, color="#a9e0d8", op=0.12)
     vignette(s, 0.6)
     F.save_bg(s)
