@@ -4,7 +4,7 @@
 // slot frame stands where the strip puts that slot's pictures, and a picture
 // there reads back as that slot; each stored resolution mark has its button;
 // each language has its button; each camera row a save returns to has a
-// main view. A rule runs only where the scene holds the component it is
+// main view; each loupe box block stands on its cell of the fixed start. A rule runs only where the scene holds the component it is
 // about, so a fixture of one part of the game is checked for that part.
 #pragma once
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "game/core/game_manager.h"
+#include "game/exhibits/bacchus/loupe_box.h"
 #include "game/inventory/inventory_components.h"
 #include "game/navigation/fixed_jumps.h"
 #include "game/navigation/view_grid.h"
@@ -150,6 +151,16 @@ inline std::vector<std::string> markFaults(const std::vector<const eng::Object*>
             if (whole && dm->languageButtons.size() < languages)
                 out.push_back(at + "DataManager.languageButtons: " + std::to_string(dm->languageButtons.size()) +
                               " buttons for " + std::to_string(languages) + " languages");
+        }
+        if (auto* tile = o->get<game::LoupeBoxPuzzleSlidingTile>()) {
+            ++*checked;
+            bool found = false;
+            for (const game::LoupeCell& c : game::kLoupeStart)
+                found |= c.x == tile->gridX && c.y == tile->gridY && c.block == tile->tileNumber;
+            if (!found)
+                out.push_back(at + "loupe block " + std::to_string(tile->tileNumber) + " starts on cell " +
+                              std::to_string(tile->gridX) + ", " + std::to_string(tile->gridY) +
+                              ", where the fixed start has no such block (src/game/exhibits/bacchus/loupe_box.h)");
         }
         // A main view: a floor's "Slot N" cell.
         if (o->parent() && o->name().rfind("Slot ", 0) == 0 && o->parent()->parent() && !o->parent()->parent()->parent())

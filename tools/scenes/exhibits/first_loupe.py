@@ -16,7 +16,8 @@ ROOM = "Staff Only Room"
 PICTURE, ROOM_PICTURE = "first/loupe_box.svg", "first/apo_room.svg"
 RING = art_layout.point(PICTURE, "Lens Ring")
 PICTURE_ROWS = art_layout.answer(FLOOR, "loupe picture")   # the lid's corner plate, bottom row first
-# The fixed start: block name, number, cell (x, y) with y 0 the bottom row.
+# The fixed start: block name, number, cell (x, y) with y 0 the bottom row. The game fixes it
+# (kLoupeStart in src/game/exhibits/bacchus/loupe_box.h) and the scene check proves these agree.
 BLOCKS = [("Eye", 5, 0, 0), ("Key", 4, 1, 0), ("Plain B", 1, 2, 0), ("Moon", 0, 3, 0), ("Sun", 6, 4, 0),
           ("Fish", 8, 0, 1), ("Plain A", 1, 1, 1), ("Plain C", 1, 3, 1), ("Star", 3, 4, 1)]
 

@@ -10,14 +10,6 @@
 
 namespace game {
 
-namespace {
-struct Cell {
-    int x, y, block;
-};
-// The start, in the order the cells are written.
-constexpr Cell kStart[] = {{0, 0, 5}, {1, 0, 4}, {0, 1, 8}, {3, 0, 0}, {4, 0, 6},
-                           {4, 1, 3}, {1, 1, 1}, {2, 0, 1}, {3, 1, 1}};
-}  // namespace
 
 // Board ------------------------------------------------------------------------------------
 
@@ -31,7 +23,7 @@ void LoupeBoxPuzzleManager::awake() { ResetBoard(); }
 void LoupeBoxPuzzleManager::ResetBoard() {
     for (ColumnData& c : x)
         for (int& v : c.y) v = -1;
-    for (const Cell& c : kStart) SetTileAt(c.x, c.y, c.block);
+    for (const LoupeCell& c : kLoupeStart) SetTileAt(c.x, c.y, c.block);
 }
 
 bool LoupeBoxPuzzleManager::InBounds(int xPos, int yPos) const {

@@ -14,6 +14,14 @@
 
 namespace game {
 
+// The loupe box's fixed start: the block number in each filled cell (x from the left, y 0 the
+// bottom row). The blocks' scene-set cells must agree; the scene check proves it.
+struct LoupeCell {
+    int x, y, block;
+};
+inline constexpr LoupeCell kLoupeStart[] = {{0, 0, 5}, {1, 0, 4}, {0, 1, 8}, {3, 0, 0}, {4, 0, 6},
+                                            {4, 1, 3}, {1, 1, 1}, {2, 0, 1}, {3, 1, 1}};
+
 // One column of the board, bottom row first; -1 is an empty cell.
 struct ColumnData {
     std::vector<int> y = std::vector<int>(3, -1);
