@@ -47,10 +47,13 @@ def place(f):
     arms = pic + "/Rabbit Arms"
     mortar = pic + "/" + MORTAR
     tucked = f.add(CELL, kit.drawn_obj("Plug Tucked", PICTURE, "power_plug_0.svg", 4), saved=True)
-    plug = f.add(CELL, kit.drawn_obj("Plug Out", PICTURE, "power_plug_1.svg", 4, click=(150, 110), z=0.8, active=False,
-                                     comps=[comp("MoonMortarPowerPlug", mortar=mortar),
-                                            dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Power plug"))]),
-                 saved=True)
+    plug_out = kit.drawn_obj("Plug Out", PICTURE, "power_plug_1.svg", 4, z=0.8, active=False,
+                             comps=[comp("MoonMortarPowerPlug", mortar=mortar),
+                                    dict(comp("GetItem", sfxNumber=3), **museum_items.fields("Power plug"))])
+    # Its click area is the plug's own, off the sprite's centre (the sprite holds the cable too).
+    area, (cx, cy) = art_layout.way(PICTURE, "Plug Out"), art_layout.sprite(PICTURE, "power_plug_1.svg")[0]
+    plug_out["click"] = {"size": kit.size(*area["size"]), "offset": kit.rel(area["at"][0] - cx, area["at"][1] - cy)[:2]}
+    plug = f.add(CELL, plug_out, saved=True)
     bean = f.add(CELL, kit.drawn_obj("Mortar Bean", PICTURE, "mortar_bean.svg", 3, active=False), saved=True)
     moving = f.add(CELL, kit.drawn_obj("Grounds Rising", PICTURE, "mortar_grounds_moving.svg", 6, active=False), saved=True)
     grounds = f.add(CELL, kit.drawn_obj("Ground Coffee", PICTURE, "mortar_grounds.svg", 6, click=(110, 60), z=0.8,

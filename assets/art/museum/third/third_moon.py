@@ -230,14 +230,19 @@ def moon():
 
     mx, my = CRATERS[12]
 
+    # Slid out, the plug lies on the plain left of the mortar, well inside its close-up and above
+    # the message line.
+    plug_out = (mx - 210, my)
+
     def plug(s, k):
-        # Slid out, the plug stays inside the mortar's close-up, whose frame ends just below the dish.
-        px, py = (mx - 130, my + 40) if k == 0 else (mx - 190, my + 64)
+        px, py = (mx - 130, my + 40) if k == 0 else plug_out
         s.path("M%d %d Q%d %d %d %d" % (mx - 60, my + 50, px + 20, py - 30, px + 20, py), None, "#1a1a1a", 6)
         s.rect(px, py, 40, 28, "#e8e4dc", "#4a4a44", 2, rx=4)
         s.rect(px + 8, py + 28, 6, 14, GOLD[1]); s.rect(px + 26, py + 28, 6, 14, GOLD[1])
     F.sprite("power_plug_0", lambda s: plug(s, 0), (mx - 140, my + 10, 100, 80), "`powerPlugs[0]`: the plug tucked by the mortar")
-    F.sprite("power_plug_1", lambda s: plug(s, 1), (mx - 210, my + 10, 170, 160), "`powerPlugs[1]`: the plug slid out onto the ground; pick-up Power plug", shown=False)
+    F.sprite("power_plug_1", lambda s: plug(s, 1), (mx - 216, my - 24, 180, 120), "`powerPlugs[1]`: the plug slid out onto the ground; pick-up Power plug", shown=False)
+    F.hot("the slid-out plug (pick-up Power plug), inside the Rabbit Mortar zoom", plug_out[0] + 20, plug_out[1] + 20, 110, 90, "—",
+          name="Plug Out")
 
     def bean(s):
         s.ellipse(mx, my - 14, 12, 8, "#5a341c", "#1a0c04", 1.5)
