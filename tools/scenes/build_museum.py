@@ -30,6 +30,8 @@ from kit import CELL_W, CELL_H, LANGUAGES, drawn, local, rel, size, sprite, comp
 import museum_items  # noqa: E402
 import exhibits  # noqa: E402
 import save_layout  # noqa: E402
+sys.path.insert(0, art_layout.ART)
+from artkit.layout import MESSAGE_LINE_Y  # noqa: E402
 import inventory  # noqa: E402
 
 SAVE_LAYOUT = "save_layout.json"
@@ -603,8 +605,8 @@ def hot_spots():
 
 def build_ui(floors, langs):
     ui = [
-        {"name": "Message", "pos": [0, -740, 10], "text": {"size": 40, "box": [3300, 240], "order": 500,
-                                                           "color": "#f3ead8", "backing": "#0a0c14a0"}},
+        {"name": "Message", "pos": local(960, MESSAGE_LINE_Y) + [10],
+         "text": {"size": 40, "box": [3300, 240], "order": 500, "color": "#f3ead8", "backing": "#0a0c14a0"}},
         {"name": "Item Name", "pos": [1020, -980, 10], "text": {"size": 30, "box": [1200, 120], "order": 500,
                                                                 "align": "right", "color": "#e8d9a8"}},
         # Narration stays readable over the eyelids of the screen blinks (945).

@@ -11,6 +11,9 @@ _HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.environ.get("MUSEUM_ART", os.path.normpath(os.path.join(_HERE, "..")))
 DOCS = os.environ.get("MUSEUM_DOCS", os.path.normpath(os.path.join(_HERE, "..", "..", "..", "..", "docs", "museum")))
 PREVIEW = os.environ.get("MUSEUM_PREVIEW", "/tmp/museum-preview")
+# The screen's message line: the centre of its text, in design px (the Back arrow sits below
+# it). A picture that leaves a strip for it (the sheep's mouth) draws the strip here.
+MESSAGE_LINE_Y = 910
 
 
 def zoom_framing(cx, cy, w, h, scale=None):

@@ -3,6 +3,7 @@ with its craters, the rabbit's mortar and the sheep, and the inside of the sheep
 import math
 
 from artkit import GOLD, Svg, f, frame, glyph_plate, spot, vignette, wall_glow
+from artkit.layout import MESSAGE_LINE_Y
 from third_shell import CRATERS, F, TRUE_CRATER
 
 
@@ -56,9 +57,13 @@ def _up(x):
     return 250 - 340 * u * (1 - u) + 62
 
 
+# The lower lip's line at its ends; the lip and the lower teeth stay above the message strip.
+LOWER_LIP_Y = 770
+
+
 def _down(x):
     u = (x - 200) / 1520.0
-    return 850 + 300 * u * (1 - u) - 62
+    return LOWER_LIP_Y + 300 * u * (1 - u) - 62
 
 
 TEETH_UP = [(600 + i * 120, _up(600 + i * 120)) for i in range(7)]
@@ -74,13 +79,16 @@ def sheep_mouth():
     s.ellipse(960, 540, 940, 560, "#e8dcd8")
     s.ellipse(960, 540, 780, 420, s.rg([(0, "#2a0a12"), (0.7, "#5a1a2a"), (1, "#8a3a4a")], 960, 540, 780, user=True), "#c8a0a8", 6)
     s.ellipse(960, 560, 260, 200, "#14040a")
-    s.path("M600 900 Q960 560 1320 900 Q960 1000 600 900 Z", s.lg([(0, "#e8788a"), (1, "#a8485a")]), "#6a2a3a", 3)
-    s.path("M960 700 L960 930", None, "#a8485a", 4)
-    s.rect(0, 960, 1920, 120, "#120a0e", op=0.9)
-    s.rect(200, 990, 1340, 60, "#000000", op=0.6, rx=10)
+    ly = LOWER_LIP_Y
+    s.path("M600 %d Q960 %d 1320 %d Q960 %d 600 %d Z" % (ly + 50, ly - 290, ly + 50, ly + 150, ly + 50),
+           s.lg([(0, "#e8788a"), (1, "#a8485a")]), "#6a2a3a", 3)
+    s.path("M960 %d L960 %d" % (ly - 150, ly + 80), None, "#a8485a", 4)
+    # The dark strip under the lip holds the message line, with the Back arrow below it.
+    s.rect(0, MESSAGE_LINE_Y - 60, 1920, 1080 - (MESSAGE_LINE_Y - 60), "#120a0e", op=0.9)
+    s.rect(200, MESSAGE_LINE_Y - 44, 1340, 88, "#000000", op=0.6, rx=10)
     s.path("M180 250 Q960 80 1740 250 L1740 0 L180 0 Z", "#f4f0f4")
     s.path("M180 250 Q960 80 1740 250", None, "#c8a0a8", 8)
-    s.path("M200 850 Q960 1000 1720 850", None, "#c8a0a8", 8)
+    s.path("M200 %d Q960 %d 1720 %d" % (ly, ly + 150, ly), None, "#c8a0a8", 8)
     vignette(s, 0.4)
     F.save_bg(s)
 
@@ -116,7 +124,7 @@ def sheep_mouth():
         for k, (nx, ny) in enumerate(((1040, 560), (1070, 520), (1010, 520))):
             s.ellipse(nx, ny, 9, 7, "#ffe27a"); s.line(nx + 8, ny, nx + 8, ny - 30, "#ffe27a", 3, cap="round")
     F.sprite("sheep_mouth_hint", hint, (880, 480, 210, 200), "`sheepMouthHint`: drawn in the throat — a blue owl singing (a picture of the phrase A BLUE OWL SINGS)", shown=False)
-    F.note("Teeth letters: the game writes the letters on the teeth as labels. Proposed order, upper row left to right: A, B, L, U, E, O, W; lower row: S, I, N, G, space, E (a second E keeps the row even). Message line: the text label over the dark strip y 990..1050.")
+    F.note("Teeth letters: the game writes the letters on the teeth as labels. Proposed order, upper row left to right: A, B, L, U, E, O, W; lower row: S, I, N, G, space, E (a second E keeps the row even). Message line: the game's message line, over the dark strip below the lower lip (centred on y %d)." % MESSAGE_LINE_Y)
     F.note("The hint shows no letters: a blue owl with music notes. The lead may also print the phrase with the game's font when the hint shows.")
     F.note("In the scene: the hint is the object `Third Floor/Sheep's Mouth/Picture/Owl Hint` (hidden and saved; the haunted doll's scene shows it). The solved marker is `.../Mouth Solved`. Each tooth and the uvula hang from their roots (the uvula from (960, 380)) so they wobble about them; the space tooth is labelled _. The typed text goes to the game's own message line.")
 
