@@ -31,6 +31,9 @@ DROPPED = [
     "Second Floor/Hall 1/Picture/Give Up Button",
     # The mouse hole's held-out hand, which Back withdraws (tools/scenes/exhibits/second_mouse_hole.py).
     "Second Floor/Slot 2/Picture/Mouse Hand",
+    # A second copy of the sheep's-mouth owl that nothing showed; the haunted doll's
+    # "Sheep Mouth Hint" is the one (tools/scenes/exhibits/third_haunted_doll.py).
+    "Third Floor/Sheep's Mouth/Picture/Owl Hint",
 ]
 
 FLAG_KEYS = ["objectActive0", "objectActive1", "objectActive2", "objectActive3", "itemImages"]

@@ -2,8 +2,8 @@
 "Rabbit Mortar"). Each tooth types its letter into the message line and the uvula
 wipes it; A BLUE OWL SINGS typed on a clean line solves it: the view goes back to
 the mortar, where a sheep comes up out of the plain, and the way into the mouth
-closes. The hint (a blue owl singing, drawn in the throat) is shown by the haunted
-doll's scene: its object is HINT below. The teeth, the uvula and their click areas
+closes. The hint (a blue owl singing, drawn in the throat) is placed and shown by
+the haunted doll's scene (exhibits/third_haunted_doll.py, OWL). The teeth, the uvula and their click areas
 are where the art drew them (third/layout.json)."""
 import art_layout
 import kit
@@ -14,7 +14,6 @@ import exhibits.third_mortar as mortar
 FLOOR = "third"
 CELL = "Sheep's Mouth"
 VIEW = "Sheep's Mouth"
-HINT = "Owl Hint"   # Third Floor/Sheep's Mouth/Picture/Owl Hint
 PICTURE = "third/sheep_mouth.svg"
 UPPER = "ABLUEOW"   # the teeth's letters, left to right
 LOWER = "SING E"
@@ -25,7 +24,6 @@ def place(f):
     pic = f.picture_path(CELL)
     moon = f.picture_path(mortar.CELL)
     clear = f.add(CELL, kit.obj("Mouth Solved", active=False), saved=True)
-    f.add(CELL, kit.drawn_obj(HINT, PICTURE, "sheep_mouth_hint.svg", 2, active=False), saved=True)
     way_in = moon + "/Sheep's Mouth"
     f.saved.append(way_in)
     typing = dict(nowPosition=VIEW, clear=clear, delayTime1=0.5, delayTime2=0.3,

@@ -126,7 +126,7 @@ def sheep_mouth():
     F.sprite("sheep_mouth_hint", hint, (880, 480, 210, 200), "`sheepMouthHint`: drawn in the throat — a blue owl singing (a picture of the phrase A BLUE OWL SINGS)", shown=False)
     F.note("Teeth letters: the game writes the letters on the teeth as labels. Proposed order, upper row left to right: A, B, L, U, E, O, W; lower row: S, I, N, G, space, E (a second E keeps the row even). Message line: the game's message line, over the dark strip below the lower lip (centred on y %d)." % MESSAGE_LINE_Y)
     F.note("The hint shows no letters: a blue owl with music notes. The lead may also print the phrase with the game's font when the hint shows.")
-    F.note("In the scene: the hint is the object `Third Floor/Sheep's Mouth/Picture/Owl Hint` (hidden and saved; the haunted doll's scene shows it). The solved marker is `.../Mouth Solved`. Each tooth and the uvula hang from their roots (the uvula from (960, 380)) so they wobble about them; the space tooth is labelled _. The typed text goes to the game's own message line.")
+    F.note("In the scene: the hint is the object `Third Floor/Sheep's Mouth/Picture/Sheep Mouth Hint` (hidden and saved; the haunted doll's scene places and shows it). The solved marker is `.../Mouth Solved`. Each tooth and the uvula hang from their roots (the uvula from (960, 380)) so they wobble about them; the space tooth is labelled _. The typed text goes to the game's own message line.")
 
 
 def night_sky():
