@@ -248,8 +248,9 @@ def slot2():
                     s.circle(x + 26 + i * 32, 585, 11, DROP[ing], "#1a1a1a", 1)
             else:
                 flower(s, x + 50, 640, 0, 0.6)
-                s.path("M%d 590 l40 0 l-10 -8 M%d 590 l-10 8" % (x + 80, x + 120), None, "#3a3a3a", 3)
-                s.path("M%d 560 q-16 30 0 60 l36 0 q16 -30 0 -60 z" % (x + 140), "#cfe4ff", "#3a3a3a", 2)
+                # the arrow and the flask, whose sides bulge 8 px, stay inside the card's right edge
+                s.path("M%d 590 l30 0 l-10 -8 M%d 590 l-10 8" % (x + 78, x + 108), None, "#3a3a3a", 3)
+                s.path("M%d 560 q-16 30 0 60 l36 0 q16 -30 0 -60 z" % (x + 122), "#cfe4ff", "#3a3a3a", 2)
         F.sprite("elixir_hint_%d" % h, eh, (796 + h * 240, 516, 188, 138), "`elixirHints[%d]`: %s" % (h, "a card of coloured dots (opens a close-up)" if h == 0 else "a card: as the flowers light, pour into the flask"), shown=False)
     F.point("Screen Handle", *SCREEN_HANDLE)
     for i, (x, y) in enumerate(MAGNET_ANSWER):
