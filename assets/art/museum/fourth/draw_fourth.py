@@ -89,8 +89,9 @@ def slot1():
     table(s, 260, 680, 600, 140, wood=("#4a5560", "#2a3038"))
     s.rect(*TROUGH, s.lg([(0, GOLD[0]), (1, GOLD[2])]), "#2a1c08", 2, rx=6)
     s.rect(300, 620, 520, 24, "#3a2818")
-    for i in range(7):
-        s.circle(330 + i * 77, 664, 7, "#1a1a1a", "#0a0a0a", 1)
+    places = [(FLOWER_X + (i - 3) * FLOWER_STEP, FLOWER_BASE) for i in range(7)]
+    for x, y in places:   # a flower's socket in the trough, under its place
+        s.circle(x, y, 7, "#1a1a1a", "#0a0a0a", 1)
     glyph_plate(s, 560, 720, 130, 24, n=1, seed=31)
     # elixir station
     spot(s, 1320, 62, 820, 460, op=0.15)
@@ -107,8 +108,8 @@ def slot1():
     F.hot("the opened trough, inside the flower zoom: the Flower starts the puzzle (`FlowerSortPuzzleStart`)",
           TROUGH[0] + TROUGH[2] / 2, 630, TROUGH[2], 120, "—", name="Flower Start")
     F.zoom("Elixir Compounding Station", 1320, 470, 560, 480, "the cabinet and the flask (F4[9])")
-    for i in range(7):
-        F.point("Flower Place %d" % i, FLOWER_X + (i - 3) * FLOWER_STEP, FLOWER_BASE)
+    for i, (x, y) in enumerate(places):
+        F.point("Flower Place %d" % i, x, y)
     F.point("Flask", *FLASK)
     F.note("Flower places: seven slots %d px apart centred on x %d (x %d..%d), flowers stand on y %d. In the game's own numbers the slots are 99 local units apart; scale the flowers' parent by %d/99 ≈ 0.78 px per unit."
            % (FLOWER_STEP, FLOWER_X, FLOWER_X - 3 * FLOWER_STEP, FLOWER_X + 3 * FLOWER_STEP, FLOWER_BASE, FLOWER_STEP))
