@@ -15,6 +15,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/revision.h"
+#include "engine/svg_raster.h"
 
 namespace eng {
 
@@ -169,12 +170,7 @@ void Images::prepare(const std::vector<Want>& wants) {
         auto work = [&] {
             for (size_t i; (i = next++) < last;) {
                 Job& j = jobs[i];
-                SDL_RWops* rw = j.source.empty() ? SDL_RWFromFile(j.file.c_str(), "rb")
-                                                 : SDL_RWFromConstMem(j.source.data(), int(j.source.size()));
-                if (rw) {
-                    j.s = IMG_LoadSizedSVG_RW(rw, j.w, j.h);
-                    SDL_RWclose(rw);
-                }
+                j.s = j.source.empty() ? svg::rasteriseFile(j.file, j.w, j.h) : svg::rasterise(j.source, j.w, j.h);
             }
         };
         std::vector<std::thread> threads;
@@ -208,9 +204,7 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
     }
     std::string file = files::join(files::assetsDir(), path);
     if (svg) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (rw) s = IMG_LoadSizedSVG_RW(rw, sw, sh);
-        if (rw) SDL_RWclose(rw);
+        s = svg::rasteriseFile(file, sw, sh);
     } else {
         s = IMG_Load(file.c_str());
     }
@@ -279,9 +273,7 @@ SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float 
     const std::string* src = svgSource(path);
     std::string cropped;
     if (!src || !cropSvg(*src, u0, v0, u1, v1, pw, ph, cropped)) return get(path, pw, ph);
-    SDL_RWops* rw = SDL_RWFromConstMem(cropped.data(), int(cropped.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* s = svg::rasterise(cropped, pw, ph);
     if (!s) return get(path, pw, ph);
     return upload(key, s, true);
 }
