@@ -154,6 +154,12 @@ bool Runner::run(const std::string& line, std::string& msg) {
         clickDesign(x, y);
         return true;
     }
+    if (cmd == "dragat") {  // a press at one point dragged to another, whatever lies there
+        float x0, y0, x1, y1;
+        if (!(in >> x0 >> y0 >> x1 >> y1)) { msg = "expected X Y X Y after dragat"; return false; }
+        dragScreen(designToScreen(x0, y0), designToScreen(x1, y1));
+        return true;
+    }
     if (cmd == "drag") {
         // The path may hold spaces; X and Y are the last two words.
         std::string r = rest(in);

@@ -1,5 +1,6 @@
 // Drives the real game headless from a script, one command a line:
 //   seed N | step N | wait SECONDS | click PATH | clickat X Y | drag PATH X Y
+//   dragat X Y X Y (a press at one point dragged to another)
 //   key NAME[+NAME] | select KEY | screenshot FILE | give STRING-KEY (item.ring)
 //   show PATH | hide PATH (test set-ups only, e.g. the museum's test switch)
 //   expect view NAME|none | expect active PATH | expect inactive PATH

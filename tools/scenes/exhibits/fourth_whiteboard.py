@@ -30,7 +30,7 @@ MAGNET_PX = art_layout.sprite(PICTURE, "magnet_0.svg")[1]
 PX_PER_UNIT = (START[1][0] - START[0][0]) / STEP_UNITS
 ORIGIN = (START[0][0] - START_UNITS[0] * PX_PER_UNIT, START[0][1] + START_UNITS[1] * PX_PER_UNIT)   # design px of (0, 0)
 ANSWER = [art_layout.point(PICTURE, "Magnet Answer %d" % i) for i in range(MAGNETS)]
-BOARD = (540, 1430, 250, 710)  # where a magnet's centre may go: x0, x1, y0, y1 (design px)
+BOARD = (590, 1430, 250, 710)  # where a magnet's centre may go, a magnet's radius inside the frame: x0, x1, y0, y1 (design px)
 TOLERANCE = 12                 # units (27 px): the starting row never counts as placed
 
 
@@ -97,8 +97,8 @@ def place(f):
                    keys=[down + "/Cloche Key", down + "/Cabinet Key"],
                    elixirHints=[down + "/Elixir Card 0", down + "/Elixir Card 1"], solvedMarks=[pic + "/Board Solved"])
     rest = 2 * (SCREEN_CENTRE[1] - SCREEN_REST_Y)
-    # The pulled-down sheet covers the board: a magnet at the board's left edge (magnet 0's
-    # circle among them) still shows beside it, but no magnet moves until the screen is up.
+    # The pulled-down sheet covers the board: a magnet at the board's left edge still
+    # shows beside it, but no magnet moves until the screen is up.
     magnet_paths = ["%s/Magnet %d" % (frame, i) for i in range(7)]
     covered = [comp("OnEnableColliderOff", colliderObject=m) for m in magnet_paths]
     uncovered = [comp("OnEnableColliderOn", colliderObject=m) for m in magnet_paths]

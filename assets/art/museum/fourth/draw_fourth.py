@@ -19,8 +19,10 @@ F = Floor("fourth", "Fourth floor",
 DROP, RECIPE = draw_lab.DROP, draw_lab.RECIPE   # the ingredients' drop colours, the elixir's order
 FLOWERS = ["#e03a4a", "#f0a030", "#f0e040", "#3ab05a", "#3a8ae0", "#9a4ad8", "#f0f0f0"]   # seven kinds
 ORDERS = [[2, 0, 1], [4, 1, 3, 0, 2], [6, 3, 0, 5, 2, 4, 1]]   # answer orders of the three levels, flower kinds left to right
-MAGNETS = [(540 + i * 90, 300) for i in range(7)]
-MAGNET_ANSWER = [(560, 420), (700, 560), (840, 380), (980, 600), (1100, 440), (720, 680), (1000, 300)]
+# The starting row and the faint circles all lie on the board (560..1460 x 220..740),
+# a magnet's width clear of its frame, and no magnet starts on a circle.
+MAGNETS = [(620 + i * 90, 300) for i in range(7)]
+MAGNET_ANSWER = [(640, 440), (700, 560), (840, 380), (980, 600), (1100, 440), (720, 680), (1300, 380)]
 MAGNET_COL = ["#e03a4a", "#f0a030", "#f0e040", "#3ab05a", "#3a8ae0", "#9a4ad8", "#f0f0f0"]
 FLOWER_X, FLOWER_STEP, FLOWER_BASE = 560, 77, 664   # the middle of the seven flower places, their step, the trough's top
 TROUGH = (280, 610, 560, 70)                        # the brass trough of the flower places: x, y, w, h
