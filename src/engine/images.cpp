@@ -19,10 +19,6 @@
 
 namespace eng {
 
-namespace {
-bool cropSvg(const std::string& src, float u0, float v0, float u1, float v1, int w, int h, std::string& out);
-}
-
 Images::Images(SDL_Renderer* r, size_t budget) : r_(r), budget_(budget) {}
 
 Images::~Images() {
@@ -107,7 +103,8 @@ std::string Images::svgKey(const std::string& path, int& pw, int& ph, bool count
     pw = std::max(1, std::min(pw, 8192));
     ph = std::max(1, std::min(ph, 8192));
     std::pair<std::pair<int, int>, int> st{{0, 0}, 0};
-    if (auto it = steady_.find(path); it != steady_.end()) st = it->second;
+    auto known = steady_.find(path);
+    if (known != steady_.end()) st = known->second;
     if (st.first == std::make_pair(pw, ph)) ++st.second;
     else st = {{pw, ph}, 1};
     if (count) steady_[path] = st;
@@ -115,7 +112,9 @@ std::string Images::svgKey(const std::string& path, int& pw, int& ph, bool count
     sw = pw;
     sh = ph;
     if (entries_.count(exact)) return exact;
-    if (st.second < 3) {
+    // Art shown for the first time is not changing size: it gets its exact
+    // size at once, not a step first and its own size a few draws later.
+    if (known != steady_.end() && st.second < 3) {
         sw = sizeStep(pw);
         sh = std::max(1, int(std::lround(double(sw) * ph / pw)));
     }
@@ -145,7 +144,7 @@ void Images::prepare(const std::vector<Want>& wants) {
         if (w.part) {
             j.key = partKey(w.path, w.u0, w.v0, w.u1, w.v1, pw, ph);
             const std::string* src = svgSource(w.path);
-            if (!src || !cropSvg(*src, w.u0, w.v0, w.u1, w.v1, pw, ph, j.source)) continue;
+            if (!src || !svg::crop(*src, w.u0, w.v0, w.u1, w.v1, pw, ph, j.source)) continue;
             j.w = pw;
             j.h = ph;
         } else {
@@ -224,45 +223,6 @@ const std::string* Images::svgSource(const std::string& path) {
     return &(svgText_[path] = std::move(text));
 }
 
-namespace {
-// The root <svg> tag of `src` with its width, height and viewBox replaced.
-bool cropSvg(const std::string& src, float u0, float v0, float u1, float v1, int w, int h, std::string& out) {
-    size_t open = src.find("<svg");
-    if (open == std::string::npos) return false;
-    size_t close = src.find('>', open);
-    if (close == std::string::npos) return false;
-    std::string tag = src.substr(open, close - open);
-    auto attr = [&](const char* name, std::string& value) {
-        std::string key = std::string(" ") + name + "=\"";
-        size_t at = tag.find(key);
-        if (at == std::string::npos) return false;
-        size_t from = at + key.size(), to = tag.find('"', from);
-        if (to == std::string::npos) return false;
-        value = tag.substr(from, to - from);
-        tag.erase(at, to + 1 - at);
-        return true;
-    };
-    std::string vb, ws, hs;
-    bool hasVb = attr("viewBox", vb);
-    bool hasW = attr("width", ws), hasH = attr("height", hs);
-    float bx = 0, by = 0, bw = 0, bh = 0;
-    if (hasVb) {
-        for (char& c : vb) if (c == ',') c = ' ';
-        if (std::sscanf(vb.c_str(), "%f %f %f %f", &bx, &by, &bw, &bh) != 4) return false;
-    } else if (hasW && hasH) {
-        bw = std::strtof(ws.c_str(), nullptr);
-        bh = std::strtof(hs.c_str(), nullptr);
-    }
-    if (bw <= 0 || bh <= 0) return false;
-    char buf[200];
-    std::snprintf(buf, sizeof buf, " width=\"%d\" height=\"%d\" viewBox=\"%g %g %g %g\" preserveAspectRatio=\"none\"", w, h,
-                  bx + u0 * bw, by + v0 * bh, (u1 - u0) * bw, (v1 - v0) * bh);
-    tag.insert(4, buf);
-    out = src.substr(0, open) + tag + src.substr(close);
-    return true;
-}
-}  // namespace
-
 SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float u1, float v1, int pw, int ph) {
     std::string key = partKey(path, u0, v0, u1, v1, pw, ph);
     if (auto it = entries_.find(key); it != entries_.end()) {
@@ -272,7 +232,7 @@ SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float 
     if (failed_.count(path)) return nullptr;
     const std::string* src = svgSource(path);
     std::string cropped;
-    if (!src || !cropSvg(*src, u0, v0, u1, v1, pw, ph, cropped)) return get(path, pw, ph);
+    if (!src || !svg::crop(*src, u0, v0, u1, v1, pw, ph, cropped)) return get(path, pw, ph);
     SDL_Surface* s = svg::rasterise(cropped, pw, ph);
     if (!s) return get(path, pw, ph);
     return upload(key, s, true);
