@@ -19,6 +19,8 @@
 #include "engine/cursor.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/start_clock.h"
+#include "engine/svg_raster.h"
 #include "engine/text.h"
 #include "engine/window_check.h"
 
@@ -204,6 +206,17 @@ LoadResult App::loadScene() {
     return r;
 }
 
+void App::prefetchFirstFrame() {
+    // The art of the first screen (where the components' start left the
+    // camera, at the size the window now has) is rasterised on other threads
+    // while the first draw lays out its text; its pictures then find the
+    // pixels ready.
+    const std::string assets = files::assetsDir();
+    for (const Images::Want& w : renderer_->wantsOf(*scene_))
+        if (!w.part && Images::isSvg(w.path))
+            svg::prefetchFile(files::join(assets, w.path), std::clamp(w.pw, 1, 8192), std::clamp(w.ph, 1, 8192));
+}
+
 Vec2 App::screenSize() const {
     int w = 1920, h = 1080;
     if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
@@ -311,14 +324,16 @@ void App::frame() {
     if (cfg_.headless && cfg_.drawFrames) {
         renderer_->draw(*scene_);
     } else if (!cfg_.headless) {
+        if (renderer_->drawnFrames() == 0) prefetchFirstFrame();
         // A window that was uncovered or resized lost its picture even when nothing in the scene changed.
         bool force = redraw_;
         redraw_ = false;
         if (renderer_->draw(*scene_, force)) {
             present();
             if (startupSeconds_ == 0) {
-                startupSeconds_ = seconds();
+                startupSeconds_ = start_clock::sinceExec();
                 log::info("first frame drawn " + std::to_string(int(startupSeconds_ * 1000)) + " ms after start");
+                svg::dropPrefetched();
             }
         }
     }
@@ -344,8 +359,7 @@ void App::present() {
 
 void App::drawNow() {
     renderer_->draw(*scene_, true);
-    if (startupSeconds_ == 0)
-        startupSeconds_ = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+    if (startupSeconds_ == 0) startupSeconds_ = start_clock::sinceExec();
 }
 
 bool App::screenshot(const std::string& path) {

@@ -81,6 +81,7 @@ public:
     Vec2 toDrawable(float x, float y) const;
     uint64_t presentedFrames() const { return presented_; }
     bool openUrl(const std::string& url);  // http and https only
+    // Seconds from the process's start (its exec) to the first frame shown.
     double startupSeconds() const { return startupSeconds_; }
     // The wall time of the frames since the last take (for the benchmarks):
     // the longest one, and how many took over 50 ms.
@@ -103,6 +104,8 @@ public:
 private:
     void pollEvents();
     void present();
+    // Starts rasterising the first screen's art as soon as the scene is loaded.
+    void prefetchFirstFrame();
     // The accelerated renderer where a GPU draws it, else SDL's software one.
     SDL_Renderer* createWindowRenderer(SDL_Window* w);
     // Puts SDL right when its idea of the window's size is not the real one.

@@ -473,4 +473,28 @@ bool Renderer::capture(Scene& scene, int w, int h, Image& out, int channels) {
     return ok;
 }
 
+std::vector<Images::Want> Renderer::wantsOf(Scene& scene) {
+    std::vector<Images::Want> wants;
+    Camera* cam = scene.mainCamera();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (!cam || w <= 0 || h <= 0) return wants;
+    const Vec2 screen{float(w), float(h)};
+    items_.clear();
+    clips_.clear();
+    skipInterface_ = scene.interfaceHidden();
+    collect(scene.root(), -1);
+    Rect pv = cam->pixelViewport(screen);
+    const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+    const float ppu = cam->pixelsPerUnit(screen);
+    Placement p;
+    for (const Item& it : items_) {
+        if (it.text) continue;
+        const SDL_Rect clip = clipRect(*cam, screen, view, it.clip);
+        if (clip.w > 0 && clip.h > 0 && place(it, *cam, screen, ppu, clip, p)) wants.push_back(p.want);
+    }
+    items_.clear();
+    return wants;
+}
+
 }  // namespace eng

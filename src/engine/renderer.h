@@ -44,6 +44,10 @@ public:
     // The pixels the last draw drew again (all of the screen when it drew everything).
     uint64_t lastRedrawnPixels() const { return redrawnPixels_; }
 
+    // The pictures the next draw of the scene will ask of the images (a start
+    // rasterises its first screen's art from it while the rest is set up).
+    std::vector<Images::Want> wantsOf(Scene& scene);
+
 private:
     // useLayerCache: the screen's own draw (not a capture); redrawChanged: the
     // screen still holds the last draw, so only what changed needs drawing.
