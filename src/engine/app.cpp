@@ -97,6 +97,7 @@ SDL_Renderer* App::createWindowRenderer(SDL_Window* w) {
 App::App() { g_app = this; }
 
 App::~App() {
+    svg::dropPrefetched();  // a start ended before its first frame
     scene_.reset();
     renderer_.reset();
     Fonts::global().closeAll();
