@@ -88,6 +88,7 @@ TEST(SvgRaster, APictureThatCannotBeCutIsDrawnWhole) {
         {"a size in another unit", scenery(R"s(width="100%" height="100%" viewBox="0 0 1920 1080")s")},
         {"a viewBox of another aspect", scenery(R"s(width="640" height="640" viewBox="0 0 1920 1080")s")},
     };
+    eng::svg::useIdleCores(true);  // as at a window: rasterise() would cut them if it could
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(eng::svg::rasteriseInBands(c.svg, 1280, 720, 4), nullptr);
@@ -98,6 +99,7 @@ TEST(SvgRaster, APictureThatCannotBeCutIsDrawnWhole) {
     }
     EXPECT_EQ(eng::svg::rasterise("not a picture", 1280, 720), nullptr);
     EXPECT_EQ(eng::svg::rasteriseFile("/nonexistent/art.svg", 1280, 720), nullptr);
+    eng::svg::useIdleCores(false);
 }
 
 class SvgFiles : public ::testing::Test {

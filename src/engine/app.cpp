@@ -166,6 +166,9 @@ bool App::init(const AppConfig& cfg) {
     if (SDL_RendererInfo info; window_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
         log::info(std::string("drawing with the ") + info.name + " renderer");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    // A player waits at a window for its pictures: large ones are rasterised
+    // in bands on the idle cores there (more CPU in all, half the wait).
+    svg::useIdleCores(window_ != nullptr);
     Audio::global().open();
     std::string assets = files::assetsDir();
     Fonts::global().load(files::join(assets, "fonts.json"));

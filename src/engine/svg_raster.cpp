@@ -45,6 +45,7 @@ int cores() {
 // Threads rasterising now, over every caller: bands take only idle cores, so
 // pictures rasterised side by side do not each fill the machine again.
 std::atomic<int> g_busy{0};
+std::atomic<bool> g_useIdleCores{false};
 
 // Takes up to `want` of the idle cores; gives them back when it goes.
 class Cores {
@@ -206,9 +207,11 @@ SDL_Surface* rasteriseInBands(const std::string& text, int w, int h, int bands) 
     return inBands(text, w, h, bands, bands);
 }
 
+void useIdleCores(bool on) { g_useIdleCores = on; }
+
 SDL_Surface* rasterise(const std::string& text, int w, int h) {
     Cores self(1);
-    if (long(w) * long(h) >= kMinBandedPixels) {
+    if (g_useIdleCores && long(w) * long(h) >= kMinBandedPixels) {
         // A band for this thread and each idle core it may take.
         Cores helpers(std::clamp(w / kMinBandColumns, 1, kMostBands) - 1);
         if (helpers.taken() > 0)

@@ -12,6 +12,11 @@ namespace eng::svg {
 // The SVG in `text` drawn to fill w x h pixels (kept to its own aspect, as
 // SDL_image does), in ARGB8888. Null when it cannot be read.
 SDL_Surface* rasterise(const std::string& text, int w, int h);
+// Whether rasterise() may cut large pictures into bands on idle cores (off
+// until asked). The bands cost about half as much CPU again as the whole
+// picture for half the wait: the game asks for them when a player waits at
+// a window, not when it runs headless.
+void useIdleCores(bool on);
 // The same for an SVG file.
 SDL_Surface* rasteriseFile(const std::string& file, int w, int h);
 // The same cut into exactly `bands` bands (1: whole), on as many threads;
