@@ -1,4 +1,4 @@
-// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] SCRIPT
+// nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] [--moves FILE] SCRIPT
 // (commands: tools/script/script_runner.h)
 // nocturne-script --list-components
 #include <cstdio>
@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     game::GameOptions opt;
     opt.headless = true;
-    std::string scriptPath;
+    std::string scriptPath, movesPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--list-components") {
@@ -44,17 +44,19 @@ int main(int argc, char** argv) {
             }
             opt.width = w;
             opt.height = h;
+        } else if (a == "--moves" && i + 1 < argc) {
+            movesPath = argv[++i];  // the clicks and keys played, timed, to play them again in a window
         } else if (a == "--fps" && i + 1 < argc) {
             opt.fps = std::max(1, std::atoi(argv[++i]));
         } else if (scriptPath.empty() && a[0] != '-') {
             scriptPath = a;
         } else {
-            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] SCRIPT\n");
+            std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] [--moves FILE] SCRIPT\n");
             return 2;
         }
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] SCRIPT\n");
+        std::fprintf(stderr, "usage: nocturne-script [--app-data DIR] [--mobile] [--fps N] [--size WxH] [--draw] [--scene FILE] [--moves FILE] SCRIPT\n");
         return 2;
     }
     eng::log::setQuiet(true);
@@ -70,6 +72,15 @@ int main(int argc, char** argv) {
         return game::startGame(*app, opt) ? app.get() : nullptr;
     };
     runner.baseDir = std::filesystem::current_path().string();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> moves(nullptr, std::fclose);
+    if (!movesPath.empty()) {
+        moves.reset(std::fopen(movesPath.c_str(), "w"));
+        if (!moves) {
+            std::fprintf(stderr, "cannot write %s\n", movesPath.c_str());
+            return 2;
+        }
+        runner.moves = moves.get();
+    }
     script::Result r = runner.runFile(scriptPath);
     if (!r.ok) {
         std::printf("line %d: %s\n", r.line, r.message.c_str());

@@ -31,6 +31,17 @@ std::string orNone(const std::string& s) { return s.empty() ? "none" : s; }
 
 void Runner::step(int frames) {
     for (int i = 0; i < frames; ++i) app_->frame();
+    frames_ += frames;
+}
+
+void Runner::noteMove(const std::string& what, std::initializer_list<Vec2> screenPoints) {
+    if (!moves) return;
+    std::fprintf(moves, "%.3f %s", double(frames_) / app_->config().fps, what.c_str());
+    eng::Camera* cam = app_->scene().mainCamera();
+    eng::Rect pv = cam ? cam->pixelViewport(app_->scene().screenSize()) : eng::Rect{0, 0, 1920, 1080};
+    for (Vec2 p : screenPoints)
+        std::fprintf(moves, " %.0f %.0f", (p.x - pv.x) / pv.w * 1920.0f, (p.y - pv.y) / pv.h * 1080.0f);
+    std::fprintf(moves, "\n");
 }
 
 void Runner::waitSeconds(double s) { step(int(std::lround(s * app_->config().fps))); }
@@ -55,6 +66,7 @@ bool Runner::centreOf(const std::string& path, Vec2& screen, std::string& messag
 }
 
 void Runner::clickScreen(Vec2 s) {
+    noteMove("click", {s});
     auto& in = app_->scene().input();
     in.queue({RawEvent::PointerMove, s});
     in.queue({RawEvent::PointerDown, s});
@@ -80,6 +92,7 @@ bool Runner::drag(const std::string& path, float x, float y, std::string& messag
 }
 
 void Runner::dragScreen(Vec2 from, Vec2 to) {
+    noteMove("drag", {from, to});
     auto& in = app_->scene().input();
     in.queue({RawEvent::PointerMove, from});
     in.queue({RawEvent::PointerDown, from});
@@ -186,6 +199,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
             keys.push_back(k);
         }
         if (keys.empty()) { msg = "expected a key name, got none"; return false; }
+        noteMove("key " + chord);
         pressKeys(keys);
         return true;
     }
@@ -312,6 +326,7 @@ bool Runner::run(const std::string& line, std::string& msg) {
 // system's close turns into SDL's quit event) or a signal, which SDL turns
 // into the same event. The frame that sees it ends with the game's quit.
 bool Runner::quit(const std::string& how, std::string& msg) {
+    noteMove("quit");
     if (how == "window") {
         SDL_Event e{};
         e.type = SDL_QUIT;

@@ -13,6 +13,7 @@
 // Blank lines and lines starting with # are skipped. X Y are points of the
 // 1920 x 1080 design frame, whatever size the run draws at (--size). Tests use the same runner as a library.
 #pragma once
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,10 +52,17 @@ public:
     std::string baseDir;  // screenshots and files are relative to it
     // Starts the game again after it quit (null: a quit ends nothing more).
     std::function<eng::App*()> restart;
+    // When set, every click, drag and key played is written here with the
+    // seconds into the run it comes at, to play the same moves in a window
+    // (bench/peer.sh): "S click X Y", "S drag X Y X2 Y2", "S key CHORD",
+    // "S quit"; points in the 1920 x 1080 design frame.
+    std::FILE* moves = nullptr;
 
 private:
     bool quit(const std::string& how, std::string& message);
+    void noteMove(const std::string& what, std::initializer_list<eng::Vec2> screenPoints = {});
     eng::App* app_;
+    long frames_ = 0;  // played since the script began, over restarts
 };
 
 }  // namespace script
