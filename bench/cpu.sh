@@ -43,16 +43,7 @@ scene "box world, a windmill turning" 5 <<< "$start
 click Screens/Title Screen/Play
 wait 70
 give item.magnifying_glass
-key Left
-wait 1.5
-click Storage Room/Slot 0/Picture/Box Closed
-wait 1.5
-click Storage Room/Slot 0/Picture/Storage Room Close Box Hole
-wait 1.5
-select Magnifying glass
-click Storage Room/Box Hole/Picture/Peephole
-wait 1
-click Storage Room/World Inside The Box/Picture/Left Windmill"
+$(cat "$(dirname "$0")/box_world.txt")"
 scene "close-up zoom" 1 <<< "$start
 click Screens/Title Screen/Play
 wait 70

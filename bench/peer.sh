@@ -191,17 +191,8 @@ wait 1
 click Screens/Title Screen/Play
 wait 6
 expect item Magnifying glass
-key Left
-wait 1.5
-click Storage Room/Slot 0/Picture/Box Closed
-wait 1.5
-click Storage Room/Slot 0/Picture/Storage Room Close Box Hole
-wait 1.5
-select Magnifying glass
-click Storage Room/Box Hole/Picture/Peephole
-wait 1
-click Storage Room/World Inside The Box/Picture/Left Windmill
 EOF
+cat "$here/bench/box_world.txt" >>"$made/box.txt"
 (cd "$made" && "$build/nocturne-script" --app-data box "$made/glass.txt" >/dev/null && cp -r box box.try &&
     "$build/nocturne-script" --app-data box.try --moves box.moves "$made/box.txt" >/dev/null) ||
     { echo "bench/peer.sh: the box world's save could not be made headless"; exit 1; }
