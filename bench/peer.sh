@@ -134,13 +134,17 @@ cpu() { alive && note "$1" "CPU at $size, $2 (% of a core)" "$(cpu_over "$pid" "
 at() { echo $(($1 * width / 1920)) $(($2 * height / 1080)); }
 
 # moves FILE: plays the moves of FILE (spaced, below) at their times from
-# now, up to the first quit.
+# now, up to the first quit; each, when its time comes, once the window has
+# been still for 0.3 s (at most 5 s more): on a loaded machine a view's
+# change can take longer than the headless run's frames, and a move that
+# comes while it goes on is lost.
 moves() {
     local start t what x y x2 y2
     start=$(date +%s.%N)
     while read -r t what x y x2 y2; do
         [ "$what" = quit ] && break
         sleep "$(awk -v t="$t" -v s="$start" -v now="$(date +%s.%N)" 'BEGIN {d = s + t - now; print (d > 0 ? d : 0)}')"
+        taskset -c "$toolcpus" "$firstframe" --still 300 --pid "$pid" --timeout 5
         case $what in
         click) xdotool mousemove $(at "$x" "$y") click 1 ;;
         drag) xdotool mousemove $(at "$x" "$y") mousedown 1 mousemove $(at "$x2" "$y2") mouseup 1 ;;
@@ -337,27 +341,47 @@ done
 
 screen 3840x2160
 echo "at 3840x2160 ($(date +%T))"
+# Started fresh (the first screen) and with a save, which leads into the
+# playing scene in a few seconds (the introduction's timing is the
+# walkthrough's at 1920 x 1080 and may not hold here).
 game_data
 if launch game fresh; then
     sleep 2
     rss game "first screen"
-    moves "$made/fresh.spaced"
-    sleep 2
-    rss game "first playing scene"
-    shot game storage-room
-    peak game
     finish
 fi
 peer_data
 if launch peer fresh; then
     sleep 2
     rss peer "first screen"
-    sleep 16
-    skip_intro
-    rss peer "first playing scene"
-    shot peer room
-    peak peer
     finish
+fi
+game_data box
+if launch game saved; then
+    sleep 2
+    rss game "first screen, with a save"
+    moves "$made/box.spaced" &
+    sleep 12
+    rss game "first playing scene, from the save"
+    shot game storage-room
+    wait $!
+    sleep 3
+    shot game box-world
+    peak game
+    finish
+fi
+if [ -f "$work/queen.s00" ]; then
+    peer_data save
+    if launch peer saved -x 0; then
+        sleep 2
+        rss peer "first screen, with a save"
+        sleep 10
+        rss peer "first playing scene, from the save"
+        shot peer loaded
+        walk 9
+        peak peer
+        finish
+    fi
 fi
 stop_screen
 echo "load at the end: $(uptime | sed 's/.*load average/load average/')"

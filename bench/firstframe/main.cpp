@@ -7,13 +7,18 @@
 //   first frame MS ms WxH (read every MS ms, N reads)
 // and leaves COMMAND running for the caller to measure and end. COMMAND's own
 // output goes to FILE (default /dev/null); the frame counted is written to
-// PPM when asked. For bench/peer.sh; any program
-// with a window that sets _NET_WM_PID (SDL does) can be timed the same way.
+// PPM when asked.
+// nocturne-firstframe --still MS --pid PID [--timeout SECONDS]
+// waits until the window of the running PID has shown the same pixels for
+// MS milliseconds (a view change or a fade is over), 1 when it never does.
+// For bench/peer.sh; any program with a window that sets _NET_WM_PID (SDL
+// does) can be watched the same way.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -127,8 +132,36 @@ struct Grab {
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 int usage() {
-    std::fprintf(stderr, "usage: nocturne-firstframe [--timeout SECONDS] [--out FILE] [--shot PPM] COMMAND [ARG]...\n");
+    std::fprintf(stderr, "usage: nocturne-firstframe [--timeout SECONDS] [--out FILE] [--shot PPM] COMMAND [ARG]...\n"
+                         "       nocturne-firstframe --still MS --pid PID [--timeout SECONDS]\n");
     return 2;
+}
+
+// The --still mode: the window's pixels unchanged for stillMs.
+int waitStill(Display* d, Atom pidAtom, long pid, double stillMs, double timeout) {
+    Clock::time_point t0 = Clock::now(), since = t0;
+    Grab grab;
+    std::string last;
+    while (msSince(t0) < timeout * 1000) {
+        Window w = findWindow(d, DefaultRootWindow(d), pidAtom, pid);
+        XWindowAttributes a;
+        if (!w || !XGetWindowAttributes(d, w, &a) || !grab.fit(d, a) || !XShmGetImage(d, w, grab.image, 0, 0, AllPlanes)) {
+            if (kill(pid_t(pid), 0) != 0) return 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        std::string now(grab.image->data, size_t(grab.image->bytes_per_line) * grab.image->height);
+        if (now != last) {
+            last.swap(now);
+            since = Clock::now();
+        } else if (msSince(since) >= stillMs) {
+            grab.release(d);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    grab.release(d);
+    return 1;
 }
 
 }  // namespace
@@ -137,14 +170,18 @@ int main(int argc, char** argv) {
     double timeout = 60;
     const char* out = "/dev/null";
     const char* shot = nullptr;
+    double stillMs = -1;
+    long watchPid = 0;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) timeout = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
+        else if (!std::strcmp(argv[i], "--still") && i + 1 < argc) stillMs = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--pid") && i + 1 < argc) watchPid = std::atol(argv[++i]);
         else return usage();
     }
-    if (i >= argc) return usage();
+    if (stillMs < 0 ? i >= argc : watchPid <= 0) return usage();
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "nocturne-firstframe: no X display\n");
@@ -156,6 +193,7 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(ignoreXError);
     Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    if (stillMs >= 0) return waitStill(d, pidAtom, watchPid, stillMs, timeout);
 
     Clock::time_point t0 = Clock::now();
     pid_t pid = fork();
