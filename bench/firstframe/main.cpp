@@ -9,8 +9,9 @@
 // output goes to FILE (default /dev/null); the frame counted is written to
 // PPM when asked.
 // nocturne-firstframe --still MS --pid PID [--timeout SECONDS]
-// waits until the window of the running PID has shown the same pixels for
-// MS milliseconds (a view change or a fade is over), 1 when it never does.
+// waits until the window of the running PID has shown the same picture (see
+// changed) for MS milliseconds: a view's change or a fade is over; 1 when it
+// never is.
 // For bench/peer.sh; any program with a window that sets _NET_WM_PID (SDL
 // does) can be watched the same way.
 #include <X11/Xatom.h>
@@ -137,6 +138,16 @@ int usage() {
     return 2;
 }
 
+// Changed: more than 1 % of the 4-byte pixels differ (a twinkling star or a
+// blinking cursor is no change; a view's change or a fade is).
+bool changed(const std::string& a, const std::string& b, size_t pixels) {
+    if (a.size() != b.size()) return true;
+    size_t differ = 0, most = pixels / 100;
+    for (size_t i = 0; i + 4 <= a.size(); i += 4)
+        if (std::memcmp(a.data() + i, b.data() + i, 4) != 0 && ++differ > most) return true;
+    return false;
+}
+
 // The --still mode: the window's pixels unchanged for stillMs.
 int waitStill(Display* d, Atom pidAtom, long pid, double stillMs, double timeout) {
     Clock::time_point t0 = Clock::now(), since = t0;
@@ -151,7 +162,7 @@ int waitStill(Display* d, Atom pidAtom, long pid, double stillMs, double timeout
             continue;
         }
         std::string now(grab.image->data, size_t(grab.image->bytes_per_line) * grab.image->height);
-        if (now != last) {
+        if (changed(last, now, size_t(grab.width) * grab.height)) {
             last.swap(now);
             since = Clock::now();
         } else if (msSince(since) >= stillMs) {
