@@ -1,7 +1,7 @@
 // Drawing on a photo: where a point of the drawing box lands in the layer
 // (edges inside), pen and eraser, strokes leaving the box, clear-all, the
-// layer file written on close and shown in the album, and the pen mode on
-// every opening.
+// layer file written on close and shown in the album, its pixels given back
+// while the album is closed, and the pen mode on every opening.
 #include "album_scene.h"
 #include "game/album/album_index.h"
 #include "game/album/draw_layer.h"
@@ -114,6 +114,35 @@ TEST_F(Drawing, ClosingWritesTheLayerAndTheAlbumShowsIt) {
     EXPECT_EQ(blank.width, 101);
     EXPECT_TRUE(std::all_of(blank.pixels.begin(), blank.pixels.end(), [](uint8_t b) { return b == 0; }))
         << "a never-drawn photo gets a fully transparent layer";
+}
+
+TEST_F(Drawing, AClosedAlbumHoldsNoPixelsAndOpensAgainOnThePhotoAndItsDrawing) {
+    s.album->DrawAtWorldPoint(boxPoint(0.5f, 0.5f));
+    s.album->CloseAlbum();
+    EXPECT_TRUE(s.album->layerOpen()) << "an open zoom panel keeps the drawing being made";
+    s.h.click("Zoom Panel/Close");
+    EXPECT_EQ(game::layerPixel(layerFile(photoName(0)), 50, 25)[3], 255);
+    EXPECT_FALSE(s.album->photoShown()) << "the album closed first: its photo goes with the zoom panel";
+    EXPECT_TRUE(s.album->albumDrawLayer().pixels.empty());
+
+    s.h.click("UI/Album Icon");
+    ASSERT_TRUE(s.album->photoShown());
+    const std::vector<uint8_t> photo = s.album->shownPhoto().pixels;
+    s.h.click("Album Panel/Close");
+    EXPECT_FALSE(s.album->photoShown());
+    EXPECT_TRUE(s.album->shownPhoto().pixels.empty());
+    EXPECT_TRUE(s.album->albumDrawLayer().pixels.empty());
+
+    s.h.click("UI/Album Icon");
+    EXPECT_EQ(s.counter(), "( 1 / 2 )");
+    ASSERT_TRUE(s.album->photoShown());
+    EXPECT_EQ(s.album->shownPhoto().pixels, photo);
+    EXPECT_EQ(game::layerPixel(s.album->albumDrawLayer(), 50, 25)[3], 255) << "the drawing is shown again";
+    s.h.click("Album Panel/Photo");
+    EXPECT_EQ(px(50, 25)[3], 255) << "and drawn on further";
+    EXPECT_TRUE(s.album->albumDrawLayer().pixels.empty()) << "under the zoomed photo the album's copy is let go";
+    s.h.click("Zoom Panel/Close");
+    EXPECT_EQ(game::layerPixel(s.album->albumDrawLayer(), 50, 25)[3], 255);
 }
 
 TEST_F(Drawing, ClearAllLeavesATransparentLayerAndTheAlbumShowsNoMarks) {

@@ -38,8 +38,11 @@ size_t Images::budgetFor(int w, int h) {
 }
 
 void Images::endDraw() {
-    ++draw_;
+    // Down to the budget before the next draw begins, so that what this draw
+    // used stays: a view larger than the budget is not rasterised anew
+    // each time it is drawn again.
     evict();
+    ++draw_;
 }
 
 void Images::touch(const std::string& key, Entry& e) {

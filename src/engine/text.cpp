@@ -62,31 +62,49 @@ const Fonts::FontFile& Fonts::fileFor(const std::string& code) const {
     return it != table_.end() ? it->second : none;
 }
 
+std::pair<std::string, int> Fonts::faceKey(const FontFile& f) { return {f.file + "#" + f.script, f.index}; }
+
 TTF_Font* Fonts::get(const std::string& code, int px) {
     const std::string& lang = code.empty() ? language_ : code;
     const FontFile& f = fileFor(lang);
-    auto key = std::make_tuple(f.file + "#" + std::to_string(f.index) + "#" + f.script, 0, px);
-    if (auto it = open_.find(key); it != open_.end()) {
-        it->second.lastUse = ++uses_;
-        return it->second.font;
+    auto it = open_.find(faceKey(f));
+    if (it == open_.end()) {
+        if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+        while (open_.size() >= kOpenFaces) {
+            auto oldest = std::min_element(open_.begin(), open_.end(),
+                                           [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+            if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+            open_.erase(oldest);
+        }
+        TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
+        if (!font) {
+            log::warn("font " + f.file + " cannot be opened: " + TTF_GetError());
+        } else if (!f.script.empty()) {
+            TTF_SetFontScriptName(font, f.script.c_str());
+        }
+        it = open_.emplace(faceKey(f), Face{font, px}).first;
+    } else if (it->second.font && it->second.px != px) {
+        // One face per font, sized as asked: a zoom that asks for a new size
+        // each frame no longer opens a face (and its tables) for each.
+        if (TTF_SetFontSize(it->second.font, px) == 0) it->second.px = px;
+        else log::warn("font " + f.file + " cannot be set to " + std::to_string(px) + " px: " + TTF_GetError());
     }
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    // Every size of a face is a face of its own (a zoom asks for a new size each
-    // frame): the least recently used go, so their memory does not pile up.
-    while (open_.size() >= kOpenFaces) {
-        auto oldest = std::min_element(open_.begin(), open_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
-        open_.erase(oldest);
+    it->second.lastUse = ++uses_;
+    it->second.lastDraw = draws_;
+    return it->second.font;
+}
+
+void Fonts::endDraw() {
+    ++draws_;
+    const auto own = faceKey(fileFor(language_));
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (it->first != own && draws_ - it->second.lastDraw > kKeepDraws) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = open_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
-    if (!font) {
-        log::warn("font " + f.file + " cannot be opened: " + TTF_GetError());
-    } else if (!f.script.empty()) {
-        TTF_SetFontScriptName(font, f.script.c_str());
-    }
-    open_[key] = {font, ++uses_};
-    return font;
 }
 
 bool Fonts::covers(const std::string& code, const std::string& s, std::string* missing) {
@@ -178,6 +196,7 @@ SDL_Texture* TextCache::get(const TextLabel& label, float scale, int& w, int& h)
 
 void TextCache::endDraw() {
     ++draws_;
+    Fonts::global().endDraw();
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (draws_ - it->second.lastUse > kKeepDraws) {
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 #include "engine/object.h"
 
@@ -22,11 +22,16 @@ public:
     bool load(const std::string& fontsJson);
     void setLanguage(const std::string& code);  // the game's current language
     const std::string& language() const { return language_; }
-    // A face of the language's font at pixelSize, good until the next get():
-    // only the most recently used faces stay open.
+    // The language's font at pixelSize, good until the next get(): each font
+    // is one open face whose size is set as asked, and only the most recently
+    // used fonts stay open.
     TTF_Font* get(const std::string& languageCode, int pixelSize);
     size_t openFaces() const { return open_.size(); }
-    static constexpr size_t kOpenFaces = 16;
+    static constexpr size_t kOpenFaces = 4;
+    // The end of one draw: the fonts of other languages than the game's that
+    // no label asked for in kKeepDraws draws close (a CJK face holds ~3 MB).
+    void endDraw();
+    static constexpr uint64_t kKeepDraws = 30;
     // True when the font of the language has a glyph for every character of text.
     bool covers(const std::string& languageCode, const std::string& utf8, std::string* missing = nullptr);
     void closeAll();
@@ -38,13 +43,15 @@ private:
         std::string script;  // ISO 15924 tag for shaping, e.g. "Thai"
     };
     const FontFile& fileFor(const std::string& code) const;
+    static std::pair<std::string, int> faceKey(const FontFile& f);
     std::map<std::string, FontFile> table_;
     struct Face {
         TTF_Font* font = nullptr;
-        uint64_t lastUse = 0;
+        int px = 0;
+        uint64_t lastUse = 0, lastDraw = 0;
     };
-    std::map<std::tuple<std::string, int, int>, Face> open_;
-    uint64_t uses_ = 0;
+    std::map<std::pair<std::string, int>, Face> open_;  // by file and face index
+    uint64_t uses_ = 0, draws_ = 0;
     std::string language_ = "en";
 };
 

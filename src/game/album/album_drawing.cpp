@@ -27,6 +27,9 @@ void ScreenshotAlbumManager::OpenZoom() {
     if (zoomPhotoRenderer && zoomPhotoRenderer->sprite()) zoomPhotoRenderer->sprite()->setImage(shown_images::kPhotoImage);
     currentShotFileName = albumData.files[size_t(std::clamp(currentIndex, 0, photoCount() - 1))];
     LoadOrCreateZoomDraw(currentShotFileName);
+    // The zoomed photo covers the album's, so the album's copy of the drawing
+    // is let go until the zoom closes (it is read again from its file then).
+    ClearAlbumDrawRenderer();
 }
 
 void ScreenshotAlbumManager::LoadOrCreateZoomDraw(const std::string& shotFileName) {
@@ -44,11 +47,14 @@ void ScreenshotAlbumManager::LoadOrCreateZoomDraw(const std::string& shotFileNam
 void ScreenshotAlbumManager::CloseZoom() {
     playClick();
     SaveZoomDraw();
-    if (!albumData.files.empty() && currentIndex >= 0 && currentIndex < photoCount() &&
-        albumData.files[size_t(currentIndex)] == currentShotFileName)
-        ShowAlbumDraw(currentShotFileName);
     ClearDrawLayerAssets();
     GameManager::ActiveOff(zoomPanel);
+    if (!albumOpen()) {  // the album closed first: nothing of it stays in memory
+        clearPhoto();
+        ClearAlbumDrawRenderer();
+    } else if (currentIndex >= 0 && currentIndex < photoCount()) {
+        ShowAlbumDraw(albumData.files[size_t(currentIndex)]);
+    }
 }
 
 bool ScreenshotAlbumManager::SaveZoomDraw() {

@@ -250,6 +250,13 @@ void ScreenshotAlbumManager::CloseAlbum() {
         if (eng::Object* o = hideBeforeCapture[i]; o && o->sprite()) o->sprite()->setVisible(true);
     scene().time().timeScale = savedTimeScale;
     if (AudioManager::instance) AudioManager::instance->ResumeAllSFX();
+    // The shown photo and its drawing (about 20 MB of pixels at 1920 x 1080)
+    // are read again from the album folder when it opens; a drawing being
+    // made stays with its open zoom panel.
+    if (!zoomOpen()) {
+        clearPhoto();
+        ClearAlbumDrawRenderer();
+    }
 }
 
 void ScreenshotAlbumManager::clearPhoto() {

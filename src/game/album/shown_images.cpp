@@ -11,11 +11,28 @@ eng::Images* cache() {
     eng::App* app = eng::App::current();
     return app ? &app->renderer().images() : nullptr;
 }
+
+// The pixels in the layout textures are made from (ARGB8888), so the cache
+// uploads them as they are: a drawing updated at every stroke is not
+// converted through a second screen-sized copy each time.
+SDL_Surface* uploadable(const eng::Image& img) {
+    if (img.channels != 3 && img.channels != 4) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const size_t n = size_t(img.channels);
+    for (int y = 0; y < img.height; ++y) {
+        const uint8_t* src = img.pixels.data() + size_t(y) * size_t(img.width) * n;
+        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < img.width; ++x, src += n)
+            dst[x] = uint32_t(n == 4 ? src[3] : 255) << 24 | uint32_t(src[0]) << 16 | uint32_t(src[1]) << 8 | src[2];
+    }
+    return s;
+}
 }  // namespace
 
 void update(const std::string& name, const eng::Image& img) {
     if (eng::Images* c = cache())
-        if (SDL_Surface* s = eng::surfaceFromImage(img)) c->setSurface(name, s);
+        if (SDL_Surface* s = uploadable(img)) c->setSurface(name, s);
 }
 
 void show(eng::Object* renderer, const std::string& name, const eng::Image& img) {

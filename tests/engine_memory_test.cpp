@@ -1,0 +1,115 @@
+// What the engine keeps in memory between draws: the pictures a draw used
+// stay for the next one even beyond the budget, and go once a draw no longer
+// uses them; a font is one open face whatever sizes its labels ask for, drawn
+// as a face opened at that size would draw it, and the fonts of languages
+// no label uses any more close.
+#include "test_paths.h"
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/images.h"
+#include "engine/text.h"
+
+namespace {
+
+SDL_Surface* picture(int side) { return SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+TEST(ImageCache, APictureTheLastDrawUsedStaysBeyondTheBudgetAndGoesWhenADrawLeavesItOut) {
+    SDL_Surface* screen = picture(8);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(r, nullptr);
+    {
+        constexpr size_t kPicture = 64 * 64 * 4;
+        eng::Images images(r, 2 * kPicture);  // a view of three pictures is larger than the budget
+        for (const char* n : {"mem:a", "mem:b", "mem:c"}) images.setSurface(n, picture(64));
+        SDL_Texture* shown[3];
+        int k = 0;
+        for (const char* n : {"mem:a", "mem:b", "mem:c"}) ASSERT_NE(shown[k++] = images.get(n, 64, 64), nullptr);
+        images.endDraw();
+        EXPECT_EQ(images.textureCount(), 3u);
+        EXPECT_EQ(images.bytes(), 3 * kPicture);
+
+        // Drawn again: the same textures, nothing made anew.
+        k = 0;
+        for (const char* n : {"mem:a", "mem:b", "mem:c"}) EXPECT_EQ(images.get(n, 64, 64), shown[k++]) << n;
+        images.endDraw();
+
+        // A draw without c: c goes at its end, down to the budget.
+        images.get("mem:a", 64, 64);
+        images.get("mem:b", 64, 64);
+        images.endDraw();
+        EXPECT_EQ(images.textureCount(), 2u);
+        EXPECT_EQ(images.bytes(), 2 * kPicture);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(screen);
+}
+
+// The pixels of utf8 drawn in font, as bytes.
+std::string drawn(TTF_Font* font, const char* utf8) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8, SDL_Color{255, 255, 255, 255}, 0);
+    if (!s) return "";
+    std::string out = std::to_string(s->w) + "x" + std::to_string(s->h) + ":";
+    for (int y = 0; y < s->h; ++y)
+        out.append(static_cast<const char*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(s->w) * 4);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+TEST(Fonts, AFontIsOneFaceAtEverySizeAndAnotherLanguagesFontClosesWhenNoLabelUsesIt) {
+    eng::Fonts& fonts = eng::Fonts::global();
+    fonts.closeAll();
+    ASSERT_TRUE(fonts.load(eng::files::join(testpaths::assets(), "fonts.json")));
+    fonts.setLanguage("en");
+
+    // A zoom asks for a new size each frame: still one face.
+    for (int px = 12; px <= 60; px += 3) ASSERT_NE(fonts.get("en", px), nullptr) << px;
+    EXPECT_EQ(fonts.openFaces(), 1u);
+
+    // Sized again, a face draws as one opened at that size.
+    const struct {
+        const char* lang;
+        const char* text;
+        const char* file;
+        int index;
+    } cases[] = {
+        {"en", "Agnes's key\nopens the cage", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
+        {"ja", "鍵は時計の中に", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0},
+    };
+    for (auto& c : cases) {
+        for (int px : {17, 41}) {
+            fonts.get(c.lang, px == 17 ? 41 : 17);
+            TTF_Font* resized = fonts.get(c.lang, px);
+            TTF_Font* fresh = TTF_OpenFontIndex(c.file, px, c.index);
+            ASSERT_NE(fresh, nullptr) << c.file;
+            if (std::strcmp(c.lang, "ja") == 0) TTF_SetFontScriptName(fresh, "Hira");
+            EXPECT_EQ(TTF_FontHeight(resized), TTF_FontHeight(fresh)) << c.lang << " " << px;
+            EXPECT_EQ(drawn(resized, c.text), drawn(fresh, c.text)) << c.lang << " " << px;
+            TTF_CloseFont(fresh);
+        }
+    }
+    EXPECT_EQ(fonts.openFaces(), 2u);
+
+    // The Japanese face (a few MB) closes once no label asked for it in a
+    // while; the game's own language keeps its face.
+    for (uint64_t d = 0; d < eng::Fonts::kKeepDraws; ++d) {
+        fonts.get("en", 20);
+        fonts.endDraw();
+    }
+    EXPECT_EQ(fonts.openFaces(), 2u);
+    fonts.endDraw();
+    EXPECT_EQ(fonts.openFaces(), 1u);
+    for (uint64_t d = 0; d <= eng::Fonts::kKeepDraws; ++d) fonts.endDraw();
+    EXPECT_EQ(fonts.openFaces(), 1u);
+    ASSERT_NE(fonts.get("en", 20), nullptr);
+    EXPECT_EQ(fonts.openFaces(), 1u) << "the game's language kept its face";
+    fonts.closeAll();
+}
+
+}  // namespace
