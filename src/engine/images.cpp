@@ -34,7 +34,11 @@ int Images::sizeStep(int w) {
 }
 
 size_t Images::budgetFor(int w, int h) {
-    return std::max(size_t(32) << 20, size_t(3) * size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
+    // A view is about one screen of pixels (its background and what stands
+    // on it): two screens keep the view shown and the one before it, to
+    // which Back returns. A close-up of several screen-sized layers is kept
+    // whole all the same while it shows (a draw's pictures always stay).
+    return std::max(size_t(32) << 20, size_t(2) * size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
 }
 
 void Images::endDraw() {

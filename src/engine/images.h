@@ -52,7 +52,7 @@ public:
     size_t bytes() const { return bytes_; }
     size_t budgetBytes() const { return budget_; }
     void setBudget(size_t bytes) { budget_ = bytes; }
-    // The budget for drawing at w x h pixels: three screens' worth, at least 32 MB.
+    // The budget for drawing at w x h pixels: two screens' worth, at least 32 MB.
     static size_t budgetFor(int w, int h);
     // The end of one draw: what it did not use may go, oldest first, down to the budget.
     void endDraw();
