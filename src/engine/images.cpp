@@ -341,8 +341,10 @@ bool savePng(const std::string& path, const Image& img) {
 bool loadPng(const std::string& path, Image& img, int want) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return false;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, want == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(raw);
+    // A photo or drawing is 5 to 7 MB: converted only when it is not stored as asked.
+    const Uint32 format = want == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SDL_Surface* s = raw->format->format == format ? raw : SDL_ConvertSurfaceFormat(raw, format, 0);
+    if (s != raw) SDL_FreeSurface(raw);
     if (!s) return false;
     img.width = s->w;
     img.height = s->h;

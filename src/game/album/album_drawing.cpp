@@ -114,12 +114,12 @@ void ScreenshotAlbumManager::ApplyDrawTexture() {
 
 void ScreenshotAlbumManager::ShowAlbumDraw(const std::string& shotFileName) {
     const std::string file = GetDrawFilePath(shotFileName);
+    ClearAlbumDrawAssets();  // the drawing shown before goes first
     eng::Image img;
     if (!eng::files::exists(file) || !eng::loadPng(file, img, 4)) {
         ClearAlbumDrawRenderer();
         return;
     }
-    ClearAlbumDrawAssets();
     albumDrawTexture_ = std::move(img);
     albumDrawShown_ = true;
     shown_images::show(albumDrawRenderer, kAlbumDrawImage, albumDrawTexture_);

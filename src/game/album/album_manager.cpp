@@ -287,6 +287,8 @@ void ScreenshotAlbumManager::ShowCurrentPhoto() {
         clearPhoto();
         return;
     }
+    // The photo shown before goes first: two photos are never held at once.
+    clearPhoto();
     eng::Image img;
     if (eng::loadPng(photoPath(name), img, 3)) {
         loadedTexture_ = std::move(img);

@@ -31,8 +31,10 @@ SDL_Surface* uploadable(const eng::Image& img) {
 }  // namespace
 
 void update(const std::string& name, const eng::Image& img) {
-    if (eng::Images* c = cache())
-        if (SDL_Surface* s = uploadable(img)) c->setSurface(name, s);
+    eng::Images* c = cache();
+    if (!c) return;
+    release(name);  // the old pixels go before the new are made
+    if (SDL_Surface* s = uploadable(img)) c->setSurface(name, s);
 }
 
 void show(eng::Object* renderer, const std::string& name, const eng::Image& img) {
