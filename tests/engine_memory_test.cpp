@@ -34,6 +34,7 @@ TEST(ImageCache, APictureTheLastDrawUsedStaysBeyondTheBudgetAndGoesWhenADrawLeav
         images.endDraw();
         EXPECT_EQ(images.textureCount(), 3u);
         EXPECT_EQ(images.bytes(), 3 * kPicture);
+        EXPECT_EQ(images.lastDrawBytes(), 3 * kPicture);
 
         // Drawn again: the same textures, nothing made anew.
         k = 0;
@@ -46,6 +47,7 @@ TEST(ImageCache, APictureTheLastDrawUsedStaysBeyondTheBudgetAndGoesWhenADrawLeav
         images.endDraw();
         EXPECT_EQ(images.textureCount(), 2u);
         EXPECT_EQ(images.bytes(), 2 * kPicture);
+        EXPECT_EQ(images.lastDrawBytes(), 2 * kPicture);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(screen);

@@ -46,10 +46,13 @@ void Images::endDraw() {
     // used stays: a view larger than the budget is not rasterised anew
     // each time it is drawn again.
     evict();
+    lastDrawBytes_ = drawBytes_;
+    drawBytes_ = 0;
     ++draw_;
 }
 
 void Images::touch(const std::string& key, Entry& e) {
+    if (e.draw != draw_) drawBytes_ += e.bytes;
     e.draw = draw_;
     lru_.erase(e.lru);
     lru_.push_front(key);
@@ -97,6 +100,7 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
     lru_.push_front(key);
     e.lru = lru_.begin();
     bytes_ += e.bytes;
+    drawBytes_ += e.bytes;
     entries_[key] = e;
     evict();
     return t;
@@ -257,6 +261,7 @@ void Images::forget(const std::string& path) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first == path || it->first.rfind(path + "@", 0) == 0) {
             bytes_ -= it->second.bytes;
+            if (it->second.draw == draw_) drawBytes_ -= it->second.bytes;
             opaque_.erase(it->second.tex);
             SDL_DestroyTexture(it->second.tex);
             lru_.erase(it->second.lru);

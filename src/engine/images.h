@@ -56,6 +56,8 @@ public:
     static size_t budgetFor(int w, int h);
     // The end of one draw: what it did not use may go, oldest first, down to the budget.
     void endDraw();
+    // The bytes of the pictures the last draw used: they stay even beyond the budget.
+    size_t lastDrawBytes() const { return lastDrawBytes_; }
     size_t textureCount() const { return entries_.size(); }
 
     // Step of the rasterised sizes: the smallest step width >= w.
@@ -81,6 +83,7 @@ private:
 
     SDL_Renderer* r_;
     size_t budget_, bytes_ = 0;
+    size_t drawBytes_ = 0, lastDrawBytes_ = 0;  // used by the draw under way, by the last one
     std::map<std::string, Entry> entries_;
     std::map<std::string, SDL_Surface*> memory_;
     std::map<std::string, bool> failed_;

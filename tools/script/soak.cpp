@@ -189,7 +189,8 @@ bool soak(Runner& runner, eng::App& app, int actions, SoakReport& report, std::s
                             " s (view " + (view.empty() ? "none" : view) + ")");
         }
         const eng::Images& images = app.renderer().images();
-        if (images.bytes() > images.budgetBytes() + images.budgetBytes() / 4)
+        // Beyond the budget only by what the last draw showed (its pictures stay).
+        if (images.bytes() > std::max(images.budgetBytes(), images.lastDrawBytes()) + images.budgetBytes() / 4)
             return fail("the image cache holds " + std::to_string(images.bytes() >> 20) + " MB, over its budget");
         Counts c{all.size(), now.componentCount(), now.clickAreaCount(), now.routines().count(),
                  residentKb() - long(images.bytes() / 1024)};
