@@ -219,6 +219,7 @@ bool ScreenshotAlbumManager::takePhoto(const std::string& file) {
         const uint8_t* src = full.pixels.data() + size_t(full.height - h + y) * size_t(full.width) * 3;
         std::copy(src, src + size_t(w) * 3, photo.pixels.data() + size_t(y) * size_t(w) * 3);
     }
+    full = {};  // the whole frame goes before the photo is encoded
     if (!eng::savePng(file, photo)) {
         eng::log::warn("photo " + file + " could not be written");
         return false;
