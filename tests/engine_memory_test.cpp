@@ -1,6 +1,6 @@
 // What the engine keeps in memory between draws: the pictures a draw used
 // stay for the next one even beyond the budget, and go once a draw no longer
-// uses them; a font is one open face whatever sizes its labels ask for, drawn
+// uses them, while a run-time picture is one texture kept until replaced; a font is one open face whatever sizes its labels ask for, drawn
 // as a face opened at that size would draw it, and the fonts of languages
 // no label uses any more close.
 #include "test_paths.h"
@@ -10,7 +10,10 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/images.h"
@@ -21,36 +24,55 @@ namespace {
 SDL_Surface* picture(int side) { return SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888); }
 
 TEST(ImageCache, APictureTheLastDrawUsedStaysBeyondTheBudgetAndGoesWhenADrawLeavesItOut) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nocturne-cache-test";
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> art;
+    for (const char* n : {"a.svg", "b.svg", "c.svg"}) {
+        art.push_back((dir / n).string());
+        std::ofstream(art.back()) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                                     "<rect width=\"8\" height=\"8\" fill=\"#c9a765\"/></svg>";
+    }
     SDL_Surface* screen = picture(8);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
     ASSERT_NE(r, nullptr);
     {
         constexpr size_t kPicture = 64 * 64 * 4;
         eng::Images images(r, 2 * kPicture);  // a view of three pictures is larger than the budget
-        for (const char* n : {"mem:a", "mem:b", "mem:c"}) images.setSurface(n, picture(64));
         SDL_Texture* shown[3];
-        int k = 0;
-        for (const char* n : {"mem:a", "mem:b", "mem:c"}) ASSERT_NE(shown[k++] = images.get(n, 64, 64), nullptr);
+        for (size_t k = 0; k < 3; ++k) ASSERT_NE(shown[k] = images.get(art[k], 64, 64), nullptr) << art[k];
         images.endDraw();
         EXPECT_EQ(images.textureCount(), 3u);
         EXPECT_EQ(images.bytes(), 3 * kPicture);
         EXPECT_EQ(images.lastDrawBytes(), 3 * kPicture);
 
-        // Drawn again: the same textures, nothing made anew.
-        k = 0;
-        for (const char* n : {"mem:a", "mem:b", "mem:c"}) EXPECT_EQ(images.get(n, 64, 64), shown[k++]) << n;
+        // Drawn again: the same textures, nothing rasterised anew.
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(images.get(art[k], 64, 64), shown[k]) << art[k];
         images.endDraw();
 
         // A draw without c: c goes at its end, down to the budget.
-        images.get("mem:a", 64, 64);
-        images.get("mem:b", 64, 64);
+        images.get(art[0], 64, 64);
+        images.get(art[1], 64, 64);
         images.endDraw();
         EXPECT_EQ(images.textureCount(), 2u);
         EXPECT_EQ(images.bytes(), 2 * kPicture);
         EXPECT_EQ(images.lastDrawBytes(), 2 * kPicture);
+
+        // A run-time picture (a photo) is its texture alone: it stays through
+        // draws that leave it out, and new pixels under its name replace it.
+        images.setSurface("mem:photo", picture(64));
+        for (int d = 0; d < 3; ++d) {
+            for (size_t k = 0; k < 2; ++k) images.get(art[k], 64, 64);
+            images.endDraw();
+        }
+        EXPECT_EQ(images.bytes(), 3 * kPicture) << "over the budget by the photo no draw showed";
+        EXPECT_NE(images.get("mem:photo", 64, 64), nullptr);
+        images.setSurface("mem:photo", picture(32));
+        EXPECT_LE(images.bytes(), 2 * kPicture) << "the old photo is gone, the cache back within its budget";
+        EXPECT_NE(images.get("mem:photo", 32, 32), nullptr);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(screen);
+    std::filesystem::remove_all(dir);
 }
 
 // The pixels of utf8 drawn in font, as bytes.

@@ -23,7 +23,6 @@ Images::Images(SDL_Renderer* r, size_t budget) : r_(r), budget_(budget) {}
 
 Images::~Images() {
     for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex);
-    for (auto& [k, s] : memory_) SDL_FreeSurface(s);
 }
 
 int Images::sizeStep(int w) {
@@ -54,6 +53,7 @@ void Images::endDraw() {
 void Images::touch(const std::string& key, Entry& e) {
     if (e.draw != draw_) drawBytes_ += e.bytes;
     e.draw = draw_;
+    if (e.pinned) return;
     lru_.erase(e.lru);
     lru_.push_front(key);
     e.lru = lru_.begin();
@@ -75,7 +75,7 @@ void Images::evict() {
     }
 }
 
-SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
+SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, bool pinned) {
     // ARGB8888 is the layout the software blitters handle fastest. One copy
     // at a time: a picture the size of the screen is 8 MB at 1920 x 1080.
     SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -97,8 +97,11 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
     e.tex = t;
     e.bytes = bytes;
     e.draw = draw_;
-    lru_.push_front(key);
-    e.lru = lru_.begin();
+    e.pinned = pinned;
+    if (!pinned) {
+        lru_.push_front(key);
+        e.lru = lru_.begin();
+    }
     bytes_ += e.bytes;
     drawBytes_ += e.bytes;
     entries_[key] = e;
@@ -207,11 +210,7 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
     }
     if (failed_.count(path)) return nullptr;
     SDL_Surface* s = nullptr;
-    if (path.rfind("mem:", 0) == 0) {
-        auto m = memory_.find(path);
-        if (m == memory_.end()) return nullptr;
-        return upload(key, m->second);
-    }
+    if (path.rfind("mem:", 0) == 0) return nullptr;  // run-time images are uploaded as they are given
     std::string file = files::join(files::assetsDir(), path);
     if (svg) {
         s = svg::rasteriseFile(file, sw, sh);
@@ -251,8 +250,7 @@ SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float 
 
 void Images::setSurface(const std::string& name, SDL_Surface* s) {
     forget(name);
-    if (auto it = memory_.find(name); it != memory_.end()) SDL_FreeSurface(it->second);
-    memory_[name] = s;
+    if (s) upload(name, s, true, true);
     touchRender();  // a sprite may already show this name
 }
 
@@ -264,7 +262,7 @@ void Images::forget(const std::string& path) {
             if (it->second.draw == draw_) drawBytes_ -= it->second.bytes;
             opaque_.erase(it->second.tex);
             SDL_DestroyTexture(it->second.tex);
-            lru_.erase(it->second.lru);
+            if (!it->second.pinned) lru_.erase(it->second.lru);
             it = entries_.erase(it);
         } else {
             ++it;

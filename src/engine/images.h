@@ -42,7 +42,9 @@ public:
     static bool isSvg(const std::string& path) {
         return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     }
-    // Images made at run time (photos, drawings). The cache takes the surface.
+    // Images made at run time (photos, drawings). The cache takes the surface
+    // and makes its texture at once; that texture is their only copy, kept
+    // (never evicted) until the name is given other pixels or forgotten.
     void setSurface(const std::string& memName, SDL_Surface* s);
     void forget(const std::string& path);
     // Moves on whenever the pixels behind a name change (run-time images).
@@ -68,6 +70,7 @@ private:
         SDL_Texture* tex = nullptr;
         size_t bytes = 0;
         uint64_t draw = 0;  // the draw that used it last
+        bool pinned = false;  // a run-time image: not in lru_, never evicted
         std::list<std::string>::iterator lru;
     };
     static constexpr size_t kRasterThreads = 4;
@@ -79,13 +82,12 @@ private:
     void touch(const std::string& key, Entry& e);
     void evict();
     // A texture of s under key; take: the surface is the cache's to free.
-    SDL_Texture* upload(const std::string& key, SDL_Surface* s, bool take = false);
+    SDL_Texture* upload(const std::string& key, SDL_Surface* s, bool take = false, bool pinned = false);
 
     SDL_Renderer* r_;
     size_t budget_, bytes_ = 0;
     size_t drawBytes_ = 0, lastDrawBytes_ = 0;  // used by the draw under way, by the last one
     std::map<std::string, Entry> entries_;
-    std::map<std::string, SDL_Surface*> memory_;
     std::map<std::string, bool> failed_;
     std::map<std::string, std::string> svgText_;  // SVG sources kept for cropping
     const std::string* svgSource(const std::string& path);
