@@ -2,19 +2,23 @@
 // stay for the next one even beyond the budget, and go once a draw no longer
 // uses them, while a run-time picture is one texture kept until replaced; a font is one open face whatever sizes its labels ask for, drawn
 // as a face opened at that size would draw it, and the fonts of languages
-// no label uses any more close.
+// no label uses any more close; decoded sounds stay within their budget.
 #include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/images.h"
 #include "engine/text.h"
@@ -134,6 +138,34 @@ TEST(Fonts, AFontIsOneFaceAtEverySizeAndAnotherLanguagesFontClosesWhenNoLabelUse
     ASSERT_NE(fonts.get("en", 20), nullptr);
     EXPECT_EQ(fonts.openFaces(), 1u) << "the game's language kept its face";
     fonts.closeAll();
+}
+
+TEST(Sounds, DecodedSoundsStayWithinTheirBudgetNeverLettingGoOfOneThatPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Audio& audio = eng::Audio::global();
+    ASSERT_TRUE(audio.open());
+    audio.setAssetsRoot(testpaths::assets());
+    std::vector<std::string> sounds;
+    for (const char* folder : {"audio/sfx", "audio/named"})
+        for (auto& f : std::filesystem::directory_iterator(eng::files::join(testpaths::assets(), folder)))
+            if (f.path().extension() == ".ogg") sounds.push_back(std::string(folder) + "/" + f.path().filename().string());
+    std::sort(sounds.begin(), sounds.end());
+    ASSERT_GT(sounds.size(), 40u) << "more sound than the budget holds";
+
+    eng::AudioClip* looping = audio.clip(sounds[0], false);
+    ASSERT_TRUE(looping && audio.decode(*looping));
+    ASSERT_GE(Mix_PlayChannel(-1, looping->chunk, -1), 0);
+    eng::AudioClip* second = audio.clip(sounds[1], false);
+    ASSERT_TRUE(second && audio.decode(*second));
+    for (size_t i = 2; i < sounds.size(); ++i) {
+        eng::AudioClip* c = audio.clip(sounds[i], false);
+        ASSERT_TRUE(c && audio.decode(*c)) << sounds[i];
+        EXPECT_LE(audio.decodedBytes(), eng::Audio::kDecodedBytes) << sounds[i];
+    }
+    EXPECT_NE(looping->chunk, nullptr) << "the sound a channel plays stays";
+    EXPECT_EQ(second->chunk, nullptr) << "the least recently played went";
+    EXPECT_TRUE(audio.decode(*second)) << "and is decoded again when it plays";
+    audio.close();
 }
 
 }  // namespace

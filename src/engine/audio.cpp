@@ -77,6 +77,7 @@ void Audio::close() {
         if (c->music) Mix_FreeMusic(c->music);
     }
     clips_.clear();
+    decodedBytes_ = 0;
     if (open_) Mix_CloseAudio();
     open_ = false;
 }
@@ -111,12 +112,39 @@ AudioClip* Audio::clip(const std::string& path, bool streamed) {
 }
 
 bool Audio::decode(AudioClip& c) {
-    if (!c.chunk && !c.music && open_ && !c.file.empty()) {
+    if (!c.chunk && !c.music && open_ && !c.undecodable && !c.file.empty()) {
         c.chunk = Mix_LoadWAV(c.file.c_str());
-        if (!c.chunk) log::warn("sound " + c.path + " cannot be decoded: " + Mix_GetError());
-        c.file.clear();  // tried once
+        if (!c.chunk) {
+            log::warn("sound " + c.path + " cannot be decoded: " + Mix_GetError());
+            c.undecodable = true;  // tried once
+        } else {
+            decodedBytes_ += c.chunk->alen;
+            letGoOfSounds(&c);
+        }
     }
+    c.lastPlay = ++plays_;
     return c.chunk != nullptr;
+}
+
+namespace {
+bool onAChannel(const Mix_Chunk* chunk) {
+    for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;  // paused ones count as playing
+    return false;
+}
+}  // namespace
+
+void Audio::letGoOfSounds(const AudioClip* keep) {
+    while (decodedBytes_ > kDecodedBytes) {
+        AudioClip* oldest = nullptr;
+        for (auto& [k, c] : clips_)
+            if (c->chunk && c.get() != keep && (!oldest || c->lastPlay < oldest->lastPlay) && !onAChannel(c->chunk))
+                oldest = c.get();
+        if (!oldest) return;
+        decodedBytes_ -= oldest->chunk->alen;
+        Mix_FreeChunk(oldest->chunk);
+        oldest->chunk = nullptr;
+    }
 }
 
 void Audio::refreshVolumes() {

@@ -2,6 +2,7 @@
 // levels. Play positions are kept by the game clock (real time), so a
 // headless run with no sound device behaves exactly like a real one.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@ namespace eng {
 struct AudioClip {
     std::string path, file;
     double length = 0;  // seconds
-    Mix_Chunk* chunk = nullptr;  // decoded when first played
+    Mix_Chunk* chunk = nullptr;  // decoded when played, let go when others need the room
     Mix_Music* music = nullptr;  // long clips stream
+    bool undecodable = false;    // tried once and failed
+    uint64_t lastPlay = 0;
 };
 
 // The mixer: groups ("SFX", "BGM") each routed through an exposed level, all
@@ -50,8 +53,13 @@ public:
     Mixer& mixer() { return mixer_; }
     // Loads a clip relative to the assets folder; streamed clips are for music.
     AudioClip* clip(const std::string& path, bool streamed);
-    // Decodes a short clip for playing (once); false if it cannot be played.
+    // Decodes a short clip for playing; false if it cannot be played. The
+    // decoded sounds stay up to kDecodedBytes, least recently played first
+    // out (never one a channel is playing); a sound let go is decoded again
+    // when it plays next.
     bool decode(AudioClip& c);
+    static constexpr size_t kDecodedBytes = 8u << 20;
+    size_t decodedBytes() const { return decodedBytes_; }
     void refreshVolumes();
     void setAssetsRoot(const std::string& root) { root_ = root; }
 
@@ -62,6 +70,9 @@ private:
     std::string root_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::vector<AudioSource*> sources_;
+    size_t decodedBytes_ = 0;
+    uint64_t plays_ = 0;
+    void letGoOfSounds(const AudioClip* keep);
     AudioSource* musicOwner_ = nullptr;
 };
 
