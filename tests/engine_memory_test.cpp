@@ -70,8 +70,11 @@ TEST(ImageCache, APictureTheLastDrawUsedStaysBeyondTheBudgetAndGoesWhenADrawLeav
         }
         EXPECT_EQ(images.bytes(), 3 * kPicture) << "over the budget by the photo no draw showed";
         EXPECT_NE(images.get("mem:photo", 64, 64), nullptr);
+        // New pixels between two draws replace the old texture and take no
+        // picture from the draw that comes (it makes room at its end).
         images.setSurface("mem:photo", picture(32));
-        EXPECT_LE(images.bytes(), 2 * kPicture) << "the old photo is gone, the cache back within its budget";
+        EXPECT_EQ(images.bytes(), 2 * kPicture + 32 * 32 * 4);
+        for (size_t k = 0; k < 2; ++k) EXPECT_EQ(images.get(art[k], 64, 64), shown[k]) << art[k];
         EXPECT_NE(images.get("mem:photo", 32, 32), nullptr);
     }
     SDL_DestroyRenderer(r);

@@ -105,7 +105,9 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, b
     bytes_ += e.bytes;
     drawBytes_ += e.bytes;
     entries_[key] = e;
-    evict();
+    // A run-time picture comes between draws: the end of the next draw makes
+    // room, when the pictures that draw uses are known.
+    if (!pinned) evict();
     return t;
 }
 
