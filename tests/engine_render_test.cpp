@@ -117,7 +117,18 @@ TEST_F(Render, AFrameDrawnAgainOnlyWhereItChangedIsTheFrameDrawnWhole) {
     // caption and a dimming veil over half the screen. Change after change is
     // drawn in part, and each frame must be what a second renderer drawing the
     // whole scene makes of it.
-    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    // The window's layout: the part-drawing renderer blends the veil straight into
+    // its pixels, the whole-drawing one leaves it to SDL.
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    renderer = std::make_unique<eng::Renderer>(sdl);
+    renderer->setScreenSurface(surface);
+    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
     ASSERT_NE(wholeSdl, nullptr) << SDL_GetError();
     SDL_SetRenderDrawBlendMode(wholeSdl, SDL_BLENDMODE_BLEND);

@@ -169,6 +169,7 @@ bool App::init(const AppConfig& cfg) {
     // A player waits at a window for its pictures: large ones are rasterised
     // in bands on the idle cores there (more CPU in all, half the wait).
     svg::useIdleCores(window_ != nullptr);
+    renderer_->setScreenSurface(offscreen_);
     Audio::global().open();
     std::string assets = files::assetsDir();
     Fonts::global().load(files::join(assets, "fonts.json"));

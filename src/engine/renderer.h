@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -36,6 +37,9 @@ public:
     Images& images() { return images_; }
     TextCache& texts() { return texts_; }
     SDL_Renderer* sdl() const { return r_; }
+    // The surface a software renderer made for a surface draws into (a window's
+    // renderer finds its own): fades are blended straight into its pixels.
+    void setScreenSurface(SDL_Surface* s) { screenSurface_ = s; }
     uint64_t drawnFrames() const { return drawn_; }
     size_t lastDrawCount() const { return lastCount_; }
 
@@ -140,6 +144,10 @@ private:
     int layerW_ = 0, layerH_ = 0;
     size_t cachedCount_ = 0;
     uint64_t redrawnPixels_ = 0;
+    SDL_Surface* screenSurface_ = nullptr;
+    // A rectangle of one colour within `clip`, the pixels SDL's software renderer
+    // fills it with; blended straight into the screen's pixels where it can be.
+    void fillRect(const SDL_FRect& dst, const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 };
 
 }  // namespace eng
