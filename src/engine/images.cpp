@@ -74,10 +74,10 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
     if (!argb) return nullptr;
     bool solid = true, oneColour = argb->w > 0 && argb->h > 0;
     const uint32_t first = oneColour ? *static_cast<const uint32_t*>(argb->pixels) : 0;
-    for (int y = 0; y < argb->h && solid; ++y) {
+    for (int y = 0; y < argb->h && (solid || oneColour); ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
-        for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 255) { solid = false; break; }
+        for (int x = 0; x < argb->w && (solid || oneColour); ++x) {
+            solid = solid && (row[x] >> 24) == 255;
             oneColour = oneColour && row[x] == first;
         }
     }
@@ -87,7 +87,7 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take) {
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     opaque_[t] = solid;
-    if (solid && oneColour) uniform_[t] = first;
+    if (oneColour) uniform_[t] = first;
     Entry e;
     e.tex = t;
     e.bytes = bytes;

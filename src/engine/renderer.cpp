@@ -255,12 +255,13 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
             shown_[&o] = tex;
             if (!tex) continue;
             Color c = s.color();
-            if (uint32_t one; screenKeeps_ /* the software renderer */ && p.upright && images_.uniform(tex, one) && p.dst.w >= 1 && p.dst.h >= 1) {
-                // A picture of one colour (a full-screen fade) is a filled rectangle, the same
-                // pixels: the blitters would stretch it through two copies the size of the screen.
-                const Uint8 a = to8(c.a);
+            // A picture of one colour (a full-screen fade, a shade) is a filled rectangle, the
+            // same pixels: the blitters would stretch it through two copies the size of the
+            // screen. Not a translucent one shown at full alpha: SDL blends that one its own way.
+            if (uint32_t one; screenKeeps_ /* the software renderer */ && p.upright && images_.uniform(tex, one) &&
+                ((one >> 24) == 255 || to8(c.a) < 255) && p.dst.w >= 1 && p.dst.h >= 1) {
                 auto mod = [](uint32_t v, float m) { return Uint8(((v & 255u) * to8(m)) / 255u); };
-                fillRect(p.dst, drawn, mod(one >> 16, c.r), mod(one >> 8, c.g), mod(one, c.b), a);
+                fillRect(p.dst, drawn, mod(one >> 16, c.r), mod(one >> 8, c.g), mod(one, c.b), mod(one >> 24, c.a));
                 continue;
             }
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
