@@ -358,6 +358,14 @@ void App::frame() {
 }
 
 void App::present() {
+    // The software renderer draws into the window's pixels: a frame drawn again in
+    // part is shown by sending the window just those parts.
+    const std::vector<SDL_Rect>* part = software_ && window_ ? renderer_->lastRedrawnRects() : nullptr;
+    if (part && SDL_RenderFlush(sdlRenderer_) == 0 &&
+        (part->empty() || SDL_UpdateWindowSurfaceRects(window_, part->data(), int(part->size())) == 0)) {
+        ++presented_;
+        return;
+    }
     SDL_RenderPresent(sdlRenderer_);
     ++presented_;
 }

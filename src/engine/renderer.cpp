@@ -320,6 +320,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(r_, nullptr);
     redrawnPixels_ = uint64_t(w) * uint64_t(h);
+    drewPart_ = false;
     Camera* cam = scene.mainCamera();
     if (!cam) {
         SDL_RenderClear(r_);
@@ -397,6 +398,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
                 mergeRects(rects_);
             }
             redrawnPixels_ = 0;
+            drewPart_ = true;
             for (const SDL_Rect& r : rects_) {
                 redrawnPixels_ += uint64_t(r.w) * uint64_t(r.h);
                 SDL_RenderSetClipRect(r_, &r);

@@ -47,6 +47,9 @@ public:
     size_t lastCachedCount() const { return cachedCount_; }
     // The pixels the last draw drew again (all of the screen when it drew everything).
     uint64_t lastRedrawnPixels() const { return redrawnPixels_; }
+    // The rectangles the last draw drew again, or null when it drew the whole screen:
+    // a window shows just those.
+    const std::vector<SDL_Rect>* lastRedrawnRects() const { return drewPart_ ? &rects_ : nullptr; }
 
     // The pictures the next draw of the scene will ask of the images (a start
     // rasterises its first screen's art from it while the rest is set up).
@@ -145,6 +148,7 @@ private:
     size_t cachedCount_ = 0;
     uint64_t redrawnPixels_ = 0;
     SDL_Surface* screenSurface_ = nullptr;
+    bool drewPart_ = false;  // the last draw drew only rects_
     // A rectangle of one colour within `clip`, the pixels SDL's software renderer
     // fills it with; blended straight into the screen's pixels where it can be.
     void fillRect(const SDL_FRect& dst, const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
