@@ -117,7 +117,18 @@ TEST_F(Render, AFrameDrawnAgainOnlyWhereItChangedIsTheFrameDrawnWhole) {
     // caption and a dimming veil over half the screen. Change after change is
     // drawn in part, and each frame must be what a second renderer drawing the
     // whole scene makes of it.
-    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    // The window's layout: the part-drawing renderer blends the veil straight into
+    // its pixels, the whole-drawing one leaves it to SDL.
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    renderer = std::make_unique<eng::Renderer>(sdl);
+    renderer->setScreenSurface(surface);
+    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
     ASSERT_NE(wholeSdl, nullptr) << SDL_GetError();
     SDL_SetRenderDrawBlendMode(wholeSdl, SDL_BLENDMODE_BLEND);
@@ -181,6 +192,53 @@ TEST_F(Render, AFrameDrawnAgainOnlyWhereItChangedIsTheFrameDrawnWhole) {
     wholeRenderer.reset();
     SDL_DestroyRenderer(wholeSdl);
     SDL_FreeSurface(wholeSurface);
+}
+
+TEST_F(Render, APictureOfOneColourIsDrawnAsItsCopyWouldBe) {
+    // A veil of one translucent colour, tinted and faded, over a patterned floor, drawn
+    // as a filled rectangle; and the same veil with one texel changed where it is off
+    // screen, which makes it a picture SDL copies. The screens must be the same.
+    auto pattern = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < 16 * 16; ++i) static_cast<Uint32*>(s->pixels)[i] = 0xff000000u | Uint32(i) * 2654435761u;
+        return s;
+    };
+    auto veil = [](bool odd) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0x80c04020u);
+        if (odd) static_cast<Uint32*>(s->pixels)[0] = 0x10ffffffu;  // its top left corner, off screen
+        return s;
+    };
+    sprite->setActive(false);
+    Object& floor = scene.create("Floor");
+    floor.addSprite().setImage("mem:floor");
+    floor.sprite()->setSize({3840, 2160});
+    Object& v = scene.create("Veil");
+    v.setLocalPosition({-960, 540, 0});  // 200 pixels wide, its corner 80 pixels off the top left
+    v.addSprite().setImage("mem:veil");
+    v.sprite()->setSize({2400, 2400});
+    v.sprite()->setOrder(5);
+    v.sprite()->setColor({0.5f, 1, 0.8f, 0.6f});
+    eng::Image shown[2];
+    for (int odd = 0; odd < 2; ++odd) {
+        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdlr = SDL_CreateSoftwareRenderer(screen);
+        ASSERT_NE(sdlr, nullptr) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(sdlr, SDL_BLENDMODE_BLEND);
+        {
+            eng::Renderer r(sdlr);
+            r.setScreenSurface(screen);
+            r.images().setSurface("mem:floor", pattern());
+            r.images().setSurface("mem:veil", veil(odd));
+            ASSERT_TRUE(r.draw(scene, true));
+            ASSERT_TRUE(r.readScreen(shown[odd], 3));
+        }
+        SDL_DestroyRenderer(sdlr);
+        SDL_FreeSurface(screen);
+    }
+    size_t differ = 0;
+    for (size_t i = 0; i < shown[0].pixels.size(); ++i) differ += shown[0].pixels[i] != shown[1].pixels[i];
+    EXPECT_EQ(differ, 0u);
 }
 
 TEST_F(Render, ASpriteIsDrawnWhereTheCameraSays) {

@@ -100,12 +100,19 @@ TEST(ExhibitThirdFloorGhosts, ARockingGhostEndsEachPairOfSwingsWhereItBegan) {
     }
     EXPECT_NEAR(lo, -3, 1e-3) << "no drift after several pairs";
     EXPECT_NEAR(hi, 3, 1e-3);
-    // Off screen it holds still, so nothing is drawn for it.
+    // Off screen it holds still, so nothing is drawn for it, and it asks for no frame:
+    // the idle game may sleep.
     room.obj("Main Camera")->setLocalPosition({8000, 0, -10});
+    room.h.step();
     room.h.step();
     float held = zOf();
     room.h.seconds(1);
     EXPECT_FLOAT_EQ(zOf(), held);
+    EXPECT_GT(room.h.scene().secondsUntilDue(), 1.0);
+    // Seen again, it swings on from where it stopped.
+    room.obj("Main Camera")->setLocalPosition({0, 0, -10});
+    room.h.seconds(0.2);
+    EXPECT_NE(zOf(), held);
     EXPECT_FLOAT_EQ(game::GhostWave::progress(0), 0);
     EXPECT_FLOAT_EQ(game::GhostWave::progress(1), 1);
 }

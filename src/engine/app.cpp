@@ -169,6 +169,7 @@ bool App::init(const AppConfig& cfg) {
     // A player waits at a window for its pictures: large ones are rasterised
     // in bands on the idle cores there (more CPU in all, half the wait).
     svg::useIdleCores(window_ != nullptr);
+    renderer_->setScreenSurface(offscreen_);
     Audio::global().open();
     std::string assets = files::assetsDir();
     Fonts::global().load(files::join(assets, "fonts.json"));
@@ -357,6 +358,14 @@ void App::frame() {
 }
 
 void App::present() {
+    // The software renderer draws into the window's pixels: a frame drawn again in
+    // part is shown by sending the window just those parts.
+    const std::vector<SDL_Rect>* part = software_ && window_ ? renderer_->lastRedrawnRects() : nullptr;
+    if (part && SDL_RenderFlush(sdlRenderer_) == 0 &&
+        (part->empty() || SDL_UpdateWindowSurfaceRects(window_, part->data(), int(part->size())) == 0)) {
+        ++presented_;
+        return;
+    }
     SDL_RenderPresent(sdlRenderer_);
     ++presented_;
 }

@@ -35,6 +35,12 @@ public:
     bool takesPointer() const { return takesPointer_; }
     template <class T>
     static constexpr bool typeTakesPointer();
+    // Does this component's type have an update() of its own? Those without one
+    // are never visited by the scene's frame.
+    template <class T>
+    static constexpr bool typeUpdates() {
+        return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -85,6 +91,7 @@ private:
     bool started_ = false;
     bool watchingVisibility_ = false;
     bool takesPointer_ = false;
+    bool updates_ = true;  // unknown types are asked every frame
     bool lastVisible_ = false;
     int routineCount_ = 0;
 };

@@ -70,6 +70,7 @@ void Images::evict() {
         lru_.pop_back();
         bytes_ -= it->second.bytes;
         opaque_.erase(it->second.tex);
+        uniform_.erase(it->second.tex);
         SDL_DestroyTexture(it->second.tex);
         entries_.erase(it);
     }
@@ -81,11 +82,14 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, b
     SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (take && argb != s) SDL_FreeSurface(s);
     if (!argb) return nullptr;
-    bool solid = true;
-    for (int y = 0; y < argb->h && solid; ++y) {
+    bool solid = true, oneColour = argb->w > 0 && argb->h > 0;
+    const uint32_t first = oneColour ? *static_cast<const uint32_t*>(argb->pixels) : 0;
+    for (int y = 0; y < argb->h && (solid || oneColour); ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 255) { solid = false; break; }
+        for (int x = 0; x < argb->w && (solid || oneColour); ++x) {
+            solid = solid && (row[x] >> 24) == 255;
+            oneColour = oneColour && row[x] == first;
+        }
     }
     const size_t bytes = size_t(argb->w) * size_t(argb->h) * 4;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, argb);
@@ -93,6 +97,7 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, b
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     opaque_[t] = solid;
+    if (oneColour) uniform_[t] = first;
     Entry e;
     e.tex = t;
     e.bytes = bytes;
@@ -263,6 +268,7 @@ void Images::forget(const std::string& path) {
             bytes_ -= it->second.bytes;
             if (it->second.draw == draw_) drawBytes_ -= it->second.bytes;
             opaque_.erase(it->second.tex);
+            uniform_.erase(it->second.tex);
             SDL_DestroyTexture(it->second.tex);
             if (!it->second.pinned) lru_.erase(it->second.lru);
             it = entries_.erase(it);

@@ -51,6 +51,14 @@ public:
     uint64_t version() const { return version_; }
     // True when every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { auto it = opaque_.find(t); return it != opaque_.end() && it->second; }
+    // True when every pixel of the texture is the one colour `argb`, alpha included
+    // (it can be drawn as a filled rectangle).
+    bool uniform(SDL_Texture* t, uint32_t& argb) const {
+        auto it = uniform_.find(t);
+        if (it == uniform_.end()) return false;
+        argb = it->second;
+        return true;
+    }
     size_t bytes() const { return bytes_; }
     size_t budgetBytes() const { return budget_; }
     void setBudget(size_t bytes) { budget_ = bytes; }
@@ -95,6 +103,7 @@ private:
     std::map<std::string, std::pair<std::pair<int, int>, int>> steady_;
     std::list<std::string> lru_;
     std::map<SDL_Texture*, bool> opaque_;
+    std::map<SDL_Texture*, uint32_t> uniform_;  // the textures of one colour
     uint64_t version_ = 0;
     uint64_t draw_ = 1;
 };

@@ -167,6 +167,7 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         c->takesPointer_ = T::template typeTakesPointer<T>();
+        c->updates_ = T::template typeUpdates<T>();
         T& ref = *c;
         attach(std::move(c), "");
         return ref;

@@ -31,6 +31,7 @@ public:
         t.make = [] {
             auto* c = new T();
             c->takesPointer_ = Component::typeTakesPointer<T>();
+            c->updates_ = Component::typeUpdates<T>();
             return std::unique_ptr<Component>(c);
         };
         Fields<T> f(t.fields);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "engine/overlay.h"
 #include "engine/scene.h"
 
 namespace eng {
@@ -254,6 +255,15 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
             shown_[&o] = tex;
             if (!tex) continue;
             Color c = s.color();
+            // A picture of one colour (a full-screen fade, a shade) is a filled rectangle, the
+            // same pixels: the blitters would stretch it through two copies the size of the
+            // screen. Not a translucent one shown at full alpha: SDL blends that one its own way.
+            if (uint32_t one; screenKeeps_ /* the software renderer */ && p.upright && images_.uniform(tex, one) &&
+                ((one >> 24) == 255 || to8(c.a) < 255) && p.dst.w >= 1 && p.dst.h >= 1) {
+                auto mod = [](uint32_t v, float m) { return Uint8(((v & 255u) * to8(m)) / 255u); };
+                fillRect(p.dst, drawn, mod(one >> 16, c.r), mod(one >> 8, c.g), mod(one, c.b), mod(one >> 24, c.a));
+                continue;
+            }
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
             SDL_SetTextureAlphaMod(tex, to8(c.a));
             SDL_SetTextureBlendMode(tex, images_.opaque(tex) && to8(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -289,11 +299,28 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
     SDL_RenderSetClipRect(r_, nullptr);
 }
 
+void Renderer::fillRect(const SDL_FRect& dst, const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (a != 255 && !SDL_GetRenderTarget(r_) && SDL_RenderFlush(r_) == 0) {
+        // What was queued is on the screen now: blend straight into its pixels, over
+        // the rectangle the software renderer would fill (corner and size cut to whole pixels).
+        SDL_Window* w = SDL_RenderGetWindow(r_);
+        SDL_Surface* screen = w ? SDL_GetWindowSurface(w) : screenSurface_;
+        const SDL_Rect rect{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+        SDL_Rect area;
+        if (screen && (!SDL_IntersectRect(&rect, &clip, &area) || blendOverlay(screen, area, r, g, b, a))) return;
+    }
+    SDL_SetRenderDrawColor(r_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(r_, &dst);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged) {
     Vec2 screen{float(w), float(h)};
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(r_, nullptr);
     redrawnPixels_ = uint64_t(w) * uint64_t(h);
+    drewPart_ = false;
     Camera* cam = scene.mainCamera();
     if (!cam) {
         SDL_RenderClear(r_);
@@ -371,6 +398,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
                 mergeRects(rects_);
             }
             redrawnPixels_ = 0;
+            drewPart_ = true;
             for (const SDL_Rect& r : rects_) {
                 redrawnPixels_ += uint64_t(r.w) * uint64_t(r.h);
                 SDL_RenderSetClipRect(r_, &r);
@@ -391,7 +419,6 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
             images_.endDraw();
             return;
         }
-        SDL_RenderClear(r_);
         size_t same = 0;
         if (key == lastKey_)
             while (same < sigs_.size() && same < lastSigs_.size() && sigs_[same] == lastSigs_[same]) ++same;
@@ -415,9 +442,13 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
             }
         }
         if (cachedCount_ > 0 && layer_) {
+            // The layer is opaque and covers the screen: nothing to clear under it.
             SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(r_, layer_, nullptr, nullptr);
             start = cachedCount_;
+        } else {
+            SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+            SDL_RenderClear(r_);
         }
         std::swap(sigs_, lastSigs_);
         std::swap(bounds_, lastBounds_);

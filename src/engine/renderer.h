@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -36,6 +37,9 @@ public:
     Images& images() { return images_; }
     TextCache& texts() { return texts_; }
     SDL_Renderer* sdl() const { return r_; }
+    // The surface a software renderer made for a surface draws into (a window's
+    // renderer finds its own): fades are blended straight into its pixels.
+    void setScreenSurface(SDL_Surface* s) { screenSurface_ = s; }
     uint64_t drawnFrames() const { return drawn_; }
     size_t lastDrawCount() const { return lastCount_; }
 
@@ -43,6 +47,9 @@ public:
     size_t lastCachedCount() const { return cachedCount_; }
     // The pixels the last draw drew again (all of the screen when it drew everything).
     uint64_t lastRedrawnPixels() const { return redrawnPixels_; }
+    // The rectangles the last draw drew again, or null when it drew the whole screen:
+    // a window shows just those.
+    const std::vector<SDL_Rect>* lastRedrawnRects() const { return drewPart_ ? &rects_ : nullptr; }
 
     // The pictures the next draw of the scene will ask of the images (a start
     // rasterises its first screen's art from it while the rest is set up).
@@ -140,6 +147,11 @@ private:
     int layerW_ = 0, layerH_ = 0;
     size_t cachedCount_ = 0;
     uint64_t redrawnPixels_ = 0;
+    SDL_Surface* screenSurface_ = nullptr;
+    bool drewPart_ = false;  // the last draw drew only rects_
+    // A rectangle of one colour within `clip`, the pixels SDL's software renderer
+    // fills it with; blended straight into the screen's pixels where it can be.
+    void fillRect(const SDL_FRect& dst, const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 };
 
 }  // namespace eng

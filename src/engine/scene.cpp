@@ -140,7 +140,9 @@ void Scene::setInterfaceHidden(bool hidden) {
     touchRender();
 }
 
-void Scene::registerComponent(Component* c) { components_.push_back(c); }
+void Scene::registerComponent(Component* c) {
+    if (c->updates_) components_.push_back(c);  // the rest have nothing to do each frame
+}
 
 void Scene::unregisterComponent(Component* c) {
     for (auto& p : components_) if (p == c) { p = nullptr; componentsDirty_ = true; break; }

@@ -96,8 +96,9 @@ void GhostWave::declare(eng::Fields<GhostWave>& f) {
 
 void GhostWave::awake() { watchVisibility(); }
 
-void GhostWave::start() {
-    if (ghost) startRoutine(Wave());
+void GhostWave::onBecameVisible() {
+    onScreen_ = true;
+    if (ghost && runningRoutines() == 0) startRoutine(Wave());
 }
 
 float GhostWave::progress(float t) {
@@ -105,26 +106,23 @@ float GhostWave::progress(float t) {
     return std::clamp(c, 0.0f, 1.0f);
 }
 
+// Swings of ±z, each a relative turn over `time` that ends exactly z from where it
+// began. Out of sight its time stands still with it, and it goes on where it stopped.
 eng::Routine GhostWave::Wave() {
-    for (;;) {
-        co_await eng::waitFor(startRoutine(Rotate_SmoothShake(-z)));
-        co_await eng::waitFor(startRoutine(Rotate_SmoothShake(z)));
-    }
-}
-
-// A relative turn of dz over `time`, ending exactly dz from where it began.
-eng::Routine GhostWave::Rotate_SmoothShake(float dz) {
     // A zero swing time would spin without yielding a frame.
     const float swing = std::max(time, 1e-3f);
-    float elapsed = 0, turned = 0;
-    while (elapsed < swing) {
+    for (;;) {
         co_await eng::nextFrame();
-        if (!onScreen_) continue;  // its time stands still with it
-        elapsed = std::min(elapsed + scene().time().deltaTime, swing);
-        float c = progress(elapsed / swing);
+        if (!onScreen_) co_return;
+        elapsed_ = std::min(elapsed_ + scene().time().deltaTime, swing);
+        float c = progress(elapsed_ / swing);
         eng::Vec3 e = ghost->localEuler();
-        ghost->setLocalEuler({e.x, e.y, e.z + dz * (c - turned)});
-        turned = c;
+        ghost->setLocalEuler({e.x, e.y, e.z + direction_ * z * (c - turned_)});
+        turned_ = c;
+        if (elapsed_ >= swing) {
+            direction_ = -direction_;
+            elapsed_ = turned_ = 0;
+        }
     }
 }
 

@@ -54,17 +54,18 @@ public:
 
     static void declare(eng::Fields<GhostWave>& f);
     void awake() override;
-    void start() override;
-    void onBecameVisible() override { onScreen_ = true; }
+    void onBecameVisible() override;
     void onBecameInvisible() override { onScreen_ = false; }
 
     // The swing's progress at t in 0..1: starts like t², ends like √t.
     static float progress(float t);
 
 private:
+    // Sways while shown and ends when it is not, so an unseen ghost costs no frame.
     eng::Routine Wave();
-    eng::Routine Rotate_SmoothShake(float dz);
     bool onScreen_ = false;
+    // The swing under way: its direction (-1 first), and how far into it time and turn are.
+    float direction_ = -1, elapsed_ = 0, turned_ = 0;
 };
 
 }  // namespace game
