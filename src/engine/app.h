@@ -60,6 +60,7 @@ public:
 
     Scene& scene() { return *scene_; }
     Renderer& renderer() { return *renderer_; }
+    bool hasRenderer() const { return renderer_ != nullptr; }  // init() made one
     StringTables& strings() { return strings_; }
     const AppConfig& config() const { return cfg_; }
     bool headless() const { return cfg_.headless; }

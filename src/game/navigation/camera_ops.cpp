@@ -40,7 +40,7 @@ void GameManager::CameraMove(float x, float y) {
 }
 
 void GameManager::PrepareView(const std::function<void()>& change, const std::function<void()>& undo) {
-    if (eng::App* app = eng::App::current()) app->renderer().prepareAhead(scene(), change, undo);
+    if (eng::App* app = eng::App::current(); app && app->hasRenderer()) app->renderer().prepareAhead(scene(), change, undo);
 }
 
 void GameManager::PrepareCameraMove(float x, float y) {
