@@ -17,7 +17,7 @@ namespace eng {
 
 namespace {
 constexpr size_t kMostThreads = 4;
-constexpr int kWorkerNice = 10;
+constexpr int kWorkerNice = 5;
 
 // The worker's part of making a texture: the rasteriser's output in the
 // layout the software blitters handle fastest.

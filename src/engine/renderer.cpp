@@ -12,9 +12,10 @@
 namespace eng {
 
 namespace {
-// A held draw gives way to one that waits after this long (a picture whose
-// size changes every frame, with nothing of it cached, would hold it for ever).
-constexpr double kLongestHoldSeconds = 0.5;
+// A held draw gives way to one that waits after this long. Every hold ends
+// on its own (what it waits for is in the works, and a zoom over art never
+// made draws it as it goes); this is the bound should one not.
+constexpr double kLongestHoldSeconds = 2.0;
 double nowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 }  // namespace
 
