@@ -7,8 +7,6 @@
 #include <utility>
 #ifdef __linux__
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 #include "engine/svg_raster.h"
@@ -17,7 +15,6 @@ namespace eng {
 
 namespace {
 constexpr size_t kMostThreads = 4;
-constexpr int kWorkerNice = 5;
 
 // The worker's part of making a texture: the rasteriser's output in the
 // layout the software blitters handle fastest.
@@ -113,10 +110,6 @@ bool RasterPool::idle() const {
 }
 
 void RasterPool::work() {
-#ifdef __linux__
-    // The frame comes first: a worker gets what CPU the frame loop leaves.
-    setpriority(PRIO_PROCESS, id_t(gettid()), kWorkerNice);
-#endif
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
