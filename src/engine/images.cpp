@@ -165,13 +165,18 @@ void Images::prepare(const std::vector<Want>& wants) {
     for (const Job* j : order) ours.insert(j->key);
     std::map<std::string, RasterPool::Done> finished;
     for (size_t next = 0; next < order.size();) {
+        const bool idle = pool().idle();  // before the take: all it finished is then taken
         for (RasterPool::Done& d : pool().take()) {
             if (ours.count(d.key)) finished[d.key] = d;
             else arrive(d);  // made ahead for a view about to show
         }
         auto f = finished.find(order[next]->key);
-        if (f == finished.end()) {
+        if (f == finished.end() && !idle) {
             pool().waitOne();
+            continue;
+        }
+        if (f == finished.end()) {  // never came back: the draw makes it itself
+            ++next;
             continue;
         }
         working_.erase(f->first);
