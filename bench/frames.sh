@@ -5,7 +5,10 @@
 # view change goes on while its pictures are made; a stall shows as a frame
 # far longer than 1/60 s).
 #  - the walk through every view of the museum (bench/walk), floor by floor;
-#  - the walkthrough's three runs (tests/walkthrough).
+#  - the walkthrough's three runs (tests/walkthrough);
+#  - a photo taken with the album's camera in the storage room.
+# Each line also gives the draws held until their pictures were made: how
+# late a view shows after its fade (none when its pictures were ready).
 #   bench/frames.sh [BUILD_DIR] [WxH]
 set -u
 build=$(readlink -f "${1:-build}")
@@ -24,3 +27,18 @@ for run in "${walkthrough_runs[@]}"; do
         echo "  (walkthrough run $n failed: $(tail -1 "$work/out"))"
     awk -v n="$n" '/^report end/ {sub(/.*peak [0-9]+ MB, /, ""); printf "walkthrough run %d: %s\n", n, $0}' "$work/out"
 done
+cat >"$work/photo.txt" <<'EOF'
+step 3
+click Screens/Language Screen/Language 0
+click Screens/Language Screen/Confirm
+wait 2
+click Screens/Title Screen/Play
+wait 72
+report start
+click Main Camera/Camera Icon
+wait 1
+report end
+EOF
+(cd "$work" && "$build/nocturne-script" --draw --size "$size" --fps 60 --app-data "$work/photodata" "$work/photo.txt" >"$work/out" 2>&1) ||
+    echo "  (the photo run failed: $(tail -1 "$work/out"))"
+awk '/^report end/ {sub(/.*peak [0-9]+ MB, /, ""); printf "a photo: %s\n", $0}' "$work/out"

@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
+#include "quarters_art.h"
 
 namespace {
 
@@ -22,13 +23,9 @@ class CloseUp : public ::testing::TestWithParam<bool> {
 protected:
     static constexpr int kW = 320, kH = 180;
     void SetUp() override {
-        // A picture of four coloured quarters: red, green / blue, white.
         dir = std::filesystem::temp_directory_path() / ("nocturne-closeup-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "art");
-        std::ofstream(dir / "art" / "quarters.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)"
-            << R"(<rect x="0" y="0" width="200" height="100" fill="#ff0000"/><rect x="200" y="0" width="200" height="100" fill="#00ff00"/>)"
-            << R"(<rect x="0" y="100" width="200" height="100" fill="#0000ff"/><rect x="200" y="100" width="200" height="100" fill="#ffffff"/></svg>)";
+        test::writeQuarters(dir / "art" / "quarters.svg");
         eng::files::setAssetsOverride(dir.string());
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);

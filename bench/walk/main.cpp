@@ -109,9 +109,11 @@ int main(int argc, char** argv) {
             }
             auto [rss, hwm] = memory();
             const eng::App::FrameTimes t = app.takeFrameTimes();
-            std::printf("pass %d %-8s rss %4ld MB  peak %4ld MB  longest frame %4.0f ms, %llu of %llu over 50 ms\n",
+            std::printf("pass %d %-8s rss %4ld MB  peak %4ld MB  longest frame %4.0f ms, %llu of %llu over 50 ms; "
+                        "%llu draws held, the longest %4.0f ms, %llu over 300 ms\n",
                         pass + 1, floors[f++], rss, hwm, t.longest * 1000, (unsigned long long)t.over50ms,
-                        (unsigned long long)t.frames);
+                        (unsigned long long)t.frames, (unsigned long long)t.holds, t.longestHold * 1000,
+                        (unsigned long long)t.holdsOver300ms);
         }
         app.scene().mainCamera()->object().setLocalPosition({0, 6480, -1000});
         gm->nowPosition = "CCTV Room";

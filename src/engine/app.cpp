@@ -170,6 +170,9 @@ bool App::init(const AppConfig& cfg) {
     // in bands on the idle cores there (more CPU in all, half the wait).
     svg::useIdleCores(window_ != nullptr);
     renderer_->setScreenSurface(offscreen_);
+    // What shows in a window is drawn from the pictures ready, the rest made
+    // off the frame; a run without one waits for them (its screenshots).
+    if (!cfg.headless || cfg.drawFrames) renderer_->setWaitForPictures(false);
     Audio::global().open();
     std::string assets = files::assetsDir();
     Fonts::global().load(files::join(assets, "fonts.json"));
@@ -351,7 +354,17 @@ void App::frame() {
         reloadRequested_ = false;
         loadScene();
     }
+    if (const double held = renderer_->lastHoldSeconds(); held > 0) {
+        ++frameTimes_.holds;
+        frameTimes_.holdsOver300ms += held > 0.3;
+        frameTimes_.longestHold = std::max(frameTimes_.longestHold, held);
+    }
     const double took = double(SDL_GetPerformanceCounter() - began) / double(SDL_GetPerformanceFrequency());
+    if (cfg_.headless && cfg_.drawFrames && took < step && (renderer_->holding() || renderer_->images().working())) {
+        // Pictures are being made off the frame: the game goes on at the pace
+        // of a window's, so they take as many frames as they would there.
+        SDL_Delay(Uint32((step - took) * 1000.0));
+    }
     ++frameTimes_.frames;
     frameTimes_.over50ms += took > 0.05;
     frameTimes_.longest = std::max(frameTimes_.longest, took);
@@ -394,7 +407,8 @@ void App::run() {
         frame();
         if (cfg_.headless || quit_) continue;
         // A held stick moves the pointer every frame, drawn or not.
-        const bool moving = renderer_->drawnFrames() != drawnBefore || reloadRequested_ || gamepad_.moving();
+        const bool moving = renderer_->drawnFrames() != drawnBefore || reloadRequested_ || gamepad_.moving() ||
+                            renderer_->holding();  // a held draw is tried again next frame
         double spent = double(SDL_GetPerformanceCounter() - began) * tick;
         if (spent < gap) SDL_Delay(Uint32((gap - spent) * 1000.0));
         if (moving) continue;

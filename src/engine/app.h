@@ -60,6 +60,7 @@ public:
 
     Scene& scene() { return *scene_; }
     Renderer& renderer() { return *renderer_; }
+    bool hasRenderer() const { return renderer_ != nullptr; }  // init() made one
     StringTables& strings() { return strings_; }
     const AppConfig& config() const { return cfg_; }
     bool headless() const { return cfg_.headless; }
@@ -84,10 +85,14 @@ public:
     // Seconds from the process's start (its exec) to the first frame shown.
     double startupSeconds() const { return startupSeconds_; }
     // The wall time of the frames since the last take (for the benchmarks):
-    // the longest one, and how many took over 50 ms.
+    // the longest one, and how many took over 50 ms; and the draws held back
+    // until their pictures were ready (a view shown after its fade): how many,
+    // the longest wait, and how many waited over 0.3 s.
     struct FrameTimes {
         uint64_t frames = 0, over50ms = 0;
         double longest = 0;  // seconds
+        uint64_t holds = 0, holdsOver300ms = 0;
+        double longestHold = 0;  // seconds
     };
     FrameTimes takeFrameTimes() { return std::exchange(frameTimes_, {}); }
 

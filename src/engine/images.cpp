@@ -14,14 +14,20 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/raster_pool.h"
 #include "engine/revision.h"
 #include "engine/svg_raster.h"
 
 namespace eng {
 
+namespace {
+constexpr int kLargest = 1 << 20;  // a width asking nearest() for the largest picture cached
+}
+
 Images::Images(SDL_Renderer* r, size_t budget) : r_(r), budget_(budget) {}
 
 Images::~Images() {
+    pool_.reset();
     for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex);
 }
 
@@ -59,14 +65,14 @@ void Images::touch(const std::string& key, Entry& e) {
     e.lru = lru_.begin();
 }
 
-void Images::evict() {
+void Images::evict(uint64_t keepFrom) {
     while (bytes_ > budget_ && !lru_.empty()) {
         auto it = entries_.find(lru_.back());
         if (it == entries_.end()) {
             lru_.pop_back();
             continue;
         }
-        if (it->second.draw == draw_) break;  // the rest is newer still: all in use
+        if (it->second.draw >= keepFrom) break;  // the rest is newer still: all in use
         lru_.pop_back();
         bytes_ -= it->second.bytes;
         opaque_.erase(it->second.tex);
@@ -76,18 +82,21 @@ void Images::evict() {
     }
 }
 
-SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, bool pinned) {
+SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, int opaque, uint64_t keepFrom, bool pinned) {
     // ARGB8888 is the layout the software blitters handle fastest. One copy
     // at a time: a picture the size of the screen is 8 MB at 1920 x 1080.
     SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (take && argb != s) SDL_FreeSurface(s);
     if (!argb) return nullptr;
-    bool solid = true, oneColour = argb->w > 0 && argb->h > 0;
+    // Opacity comes from the workers when they made the pixels; one colour
+    // (a fade's picture) is seen at the first pixel that differs.
+    const bool known = opaque >= 0 && argb == s;
+    bool solid = known ? opaque == 1 : true, oneColour = argb->w > 0 && argb->h > 0;
     const uint32_t first = oneColour ? *static_cast<const uint32_t*>(argb->pixels) : 0;
-    for (int y = 0; y < argb->h && (solid || oneColour); ++y) {
+    for (int y = 0; y < argb->h && ((!known && solid) || oneColour); ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
-        for (int x = 0; x < argb->w && (solid || oneColour); ++x) {
-            solid = solid && (row[x] >> 24) == 255;
+        for (int x = 0; x < argb->w && ((!known && solid) || oneColour); ++x) {
+            if (!known) solid = solid && (row[x] >> 24) == 255;
             oneColour = oneColour && row[x] == first;
         }
     }
@@ -112,7 +121,7 @@ SDL_Texture* Images::upload(const std::string& key, SDL_Surface* s, bool take, b
     entries_[key] = e;
     // A run-time picture comes between draws: the end of the next draw makes
     // room, when the pictures that draw uses are known.
-    if (!pinned) evict();
+    if (!pinned) evict(keepFrom ? keepFrom : draw_);
     return t;
 }
 
@@ -152,55 +161,192 @@ std::string Images::partKey(const std::string& path, float u0, float v0, float u
 
 void Images::prepare(const std::vector<Want>& wants) {
     struct Job {
-        std::string key, file, source;  // source: a cropped SVG, else the file is read
+        std::string key, path;
+        Want want;
         int w = 0, h = 0;
-        SDL_Surface* s = nullptr;
     };
     std::vector<Job> jobs;
     std::set<std::string> seen;
     for (const Want& w : wants) {
         if (!isSvg(w.path) || failed_.count(w.path)) continue;
-        Job j;
+        Job j{{}, w.path, w};
         int pw = w.pw, ph = w.ph;
         if (w.part) {
             j.key = partKey(w.path, w.u0, w.v0, w.u1, w.v1, pw, ph);
-            const std::string* src = svgSource(w.path);
-            if (!src || !svg::crop(*src, w.u0, w.v0, w.u1, w.v1, pw, ph, j.source)) continue;
             j.w = pw;
             j.h = ph;
         } else {
             j.key = svgKey(w.path, pw, ph, false, j.w, j.h);
-            j.file = files::join(files::assetsDir(), w.path);
         }
         if (entries_.count(j.key) || !seen.insert(j.key).second) continue;
         jobs.push_back(std::move(j));
     }
     if (jobs.size() < 2) return;  // one picture: the draw rasterises it as soon
-    // Each picture is parsed and rasterised on its own; the textures are made
-    // here. The pixels rasterised at once stay within two thirds of the budget
-    // (two screens), so a view of many screen-sized layers does not hold them all
-    // in memory before the first is uploaded.
-    const size_t cap = budget_ / 3 * 2;
-    const size_t threadsAtMost = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kRasterThreads);
-    for (size_t first = 0; first < jobs.size();) {
-        size_t last = first, bytes = 0;
-        while (last < jobs.size() && (last == first || bytes + size_t(jobs[last].w) * size_t(jobs[last].h) * 4 <= cap))
-            bytes += size_t(jobs[last].w) * size_t(jobs[last].h) * 4, ++last;
-        std::atomic<size_t> next{first};
-        auto work = [&] {
-            for (size_t i; (i = next++) < last;) {
-                Job& j = jobs[i];
-                j.s = j.source.empty() ? svg::rasteriseFile(j.file, j.w, j.h) : svg::rasterise(j.source, j.w, j.h);
-            }
-        };
-        std::vector<std::thread> threads;
-        for (size_t t = 1; t < std::min(last - first, threadsAtMost); ++t) threads.emplace_back(work);
-        work();
-        for (auto& t : threads) t.join();
-        for (size_t i = first; i < last; ++i)
-            if (jobs[i].s) upload(jobs[i].key, jobs[i].s, true);  // a picture that failed is tried again, and reported, by the draw
-        first = last;
+    // Each picture is parsed and rasterised on its own by the workers; the
+    // textures are made here as they finish, so the pixels held at once stay
+    // a few pictures' worth however many layers a view has.
+    // They are uploaded in the draw's order whatever order they finish in, so
+    // the cache forgets the same pictures first on every run.
+    std::vector<Job*> order;
+    for (Job& j : jobs)
+        if (submit(j.key, j.path, j.want, j.w, j.h, true)) order.push_back(&j);
+    std::set<std::string> ours;
+    for (const Job* j : order) ours.insert(j->key);
+    std::map<std::string, RasterPool::Done> finished;
+    for (size_t next = 0; next < order.size();) {
+        const bool idle = pool().idle();  // before the take: all it finished is then taken
+        for (RasterPool::Done& d : pool().take()) {
+            if (ours.count(d.key)) finished[d.key] = d;
+            else arrive(d);  // made ahead for a view about to show
+        }
+        auto f = finished.find(order[next]->key);
+        if (f == finished.end() && !idle) {
+            pool().waitOne();
+            continue;
+        }
+        if (f == finished.end()) {  // never came back: the draw makes it itself
+            ++next;
+            continue;
+        }
+        working_.erase(f->first);
+        // A picture that failed is tried again, and reported, by the draw.
+        if (f->second.surface) upload(f->first, f->second.surface, true, f->second.opaque ? 1 : 0);
+        finished.erase(f);
+        ++next;
     }
+    for (auto& [key, d] : finished) SDL_FreeSurface(d.surface);
+}
+
+RasterPool& Images::pool() {
+    if (!pool_) pool_ = std::make_unique<RasterPool>(std::min(RasterPool::defaultThreads(), kRasterThreads));
+    return *pool_;
+}
+
+bool Images::inWorks(const std::string& key) const { return working_.count(key) != 0; }
+
+bool Images::working() const { return !working_.empty(); }
+
+bool Images::submit(const std::string& key, const std::string& path, const Want& w, int pw, int ph, bool urgent) {
+    RasterPool::Job job{key, {}, {}, pw, ph};
+    if (w.part) {
+        const std::string* src = svgSource(path);
+        if (!src || !svg::crop(*src, w.u0, w.v0, w.u1, w.v1, pw, ph, job.source)) return false;
+    } else {
+        job.file = files::join(files::assetsDir(), path);
+    }
+    working_[key] = path;
+    pool().submit(std::move(job), urgent);
+    return true;
+}
+
+bool Images::arrive(RasterPool::Done& d) {
+    auto w = working_.find(d.key);
+    const std::string path = w != working_.end() ? w->second : std::string();
+    if (w != working_.end()) working_.erase(w);
+    if (auto b = busy_.find(path); b != busy_.end() && b->second == d.key) busy_.erase(b);
+    const bool wanted = drawWants_.erase(d.key) > 0;
+    if (!d.surface) {
+        // Reported (and given up) as a draw would: the art cannot be read.
+        if (!path.empty() && !failed_.count(path)) {
+            log::warn("image " + path + " cannot be read");
+            failed_[path] = true;
+        }
+    } else if (entries_.count(d.key)) {
+        SDL_FreeSurface(d.surface);
+    } else {
+        // What the last draw showed stays, so a view still on screen is not made again.
+        upload(d.key, d.surface, true, d.opaque ? 1 : 0, draw_ - 1);
+    }
+    return wanted;
+}
+
+void Images::collect() {
+    if (!pool_ || working_.empty()) return;
+    bool wanted = false;
+    for (RasterPool::Done& d : pool_->take()) wanted |= arrive(d);
+    if (wanted && drawWants_.empty()) {
+        // Drawn again once, when every picture the draws asked for is ready.
+        ++arrivals_;
+        touchRender();
+    }
+}
+
+void Images::finishAll() {
+    if (!pool_) return;
+    pool_->finishAll();
+    collect();
+}
+
+Images::Entry* Images::nearest(const std::string& path, int w, std::string* key) {
+    const std::string prefix = path + "@";
+    Entry* best = nullptr;
+    int bestW = 0;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+        const int tw = std::atoi(it->first.c_str() + prefix.size());
+        // The nearest in width, and of two as near the larger: scaled down looks sharper.
+        const bool better = !best || std::abs(tw - w) < std::abs(bestW - w) || (std::abs(tw - w) == std::abs(bestW - w) && tw > bestW);
+        if (better) {
+            best = &it->second;
+            bestW = tw;
+            if (key) *key = it->first;
+        }
+    }
+    return best;
+}
+
+bool Images::keep(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return false;
+    touch(key, it->second);  // this draw uses it: nothing made meanwhile pushes it out
+    return true;
+}
+
+Images::Readiness Images::request(const std::vector<Want>& wants, bool forDraw) {
+    collect();
+    Readiness ready = Readiness::Ready;
+    size_t asked = 0;  // pixels a view about to show asks for: within the budget
+    for (const Want& w : wants) {
+        if (!isSvg(w.path) || failed_.count(w.path)) continue;
+        int pw = w.pw, ph = w.ph;
+        std::string key;
+        if (w.part) {
+            key = partKey(w.path, w.u0, w.v0, w.u1, w.v1, pw, ph);
+        } else {
+            int sw = 0, sh = 0;
+            if (forDraw && keep(svgKey(w.path, pw, ph, false, sw, sh))) continue;
+            pw = std::clamp(w.pw, 1, 8192);
+            ph = std::clamp(w.ph, 1, 8192);
+            key = w.path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+        }
+        if (forDraw ? keep(key) : entries_.count(key) != 0) continue;
+        std::string found;
+        Entry* near = nearest(w.path, w.part ? kLargest : pw, &found);
+        if (near && forDraw) touch(found, *near);
+        const bool standIn = near != nullptr;
+        if (!forDraw && (asked += size_t(pw) * size_t(ph) * 4) > budget_) break;
+        if (forDraw && w.part && !standIn && !inWorks(key)) {
+            // A part never asked for, of art with nothing to stand in: the view
+            // is moving over it (a glide, a zoom), so the draw makes it as it goes.
+            ready = Readiness::Wait;
+            continue;
+        }
+        if (inWorks(key)) {
+            if (forDraw) pool().submit({key, {}, {}, pw, ph}, true);  // moved up the queue
+        } else if (auto b = busy_.find(w.path); b != busy_.end()) {
+            // One size of a picture at a time: a zoom shows the last one made,
+            // scaled, and the size it stops at is made last.
+            key = b->second;
+        } else if (submit(key, w.path, w, pw, ph, forDraw)) {
+            busy_[w.path] = key;
+        } else {
+            continue;  // the art cannot be cropped: the draw reports it
+        }
+        if (forDraw) {
+            drawWants_.insert(key);
+            if (!standIn && ready == Readiness::Ready) ready = Readiness::Hold;
+        }
+    }
+    return ready;
 }
 
 SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
@@ -216,6 +362,18 @@ SDL_Texture* Images::get(const std::string& path, int pw, int ph) {
         return it->second.tex;
     }
     if (failed_.count(path)) return nullptr;
+    if (svg && !waits_) {
+        // Not waiting: the exact size, else the same art at another size.
+        const std::string exact = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+        std::string found = exact;
+        auto it = entries_.find(found);
+        Entry* e = it != entries_.end() ? &it->second : nearest(path, pw, &found);
+        if (e) {
+            touch(found, *e);
+            if (found != exact) ++standIns_;
+            return e->tex;
+        }
+    }
     SDL_Surface* s = nullptr;
     if (path.rfind("mem:", 0) == 0) return nullptr;  // run-time images are uploaded as they are given
     std::string file = files::join(files::assetsDir(), path);
@@ -240,13 +398,26 @@ const std::string* Images::svgSource(const std::string& path) {
     return &(svgText_[path] = std::move(text));
 }
 
-SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float u1, float v1, int pw, int ph) {
+SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float u1, float v1, int pw, int ph,
+                             SDL_Rect* from) {
+    if (from) *from = {0, 0, 0, 0};
     std::string key = partKey(path, u0, v0, u1, v1, pw, ph);
     if (auto it = entries_.find(key); it != entries_.end()) {
         touch(key, it->second);
         return it->second.tex;
     }
     if (failed_.count(path)) return nullptr;
+    std::string found;
+    if (Entry* e = !waits_ && from ? nearest(path, kLargest, &found) : nullptr) {
+        // The whole picture stands in, the part cut from it.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(e->tex, nullptr, nullptr, &tw, &th);
+        const int x0 = int(std::floor(u0 * float(tw))), y0 = int(std::floor(v0 * float(th)));
+        *from = {x0, y0, std::max(1, int(std::ceil(u1 * float(tw))) - x0), std::max(1, int(std::ceil(v1 * float(th))) - y0)};
+        touch(found, *e);
+        ++standIns_;
+        return e->tex;
+    }
     const std::string* src = svgSource(path);
     std::string cropped;
     if (!src || !svg::crop(*src, u0, v0, u1, v1, pw, ph, cropped)) return get(path, pw, ph);
@@ -257,7 +428,7 @@ SDL_Texture* Images::getPart(const std::string& path, float u0, float v0, float 
 
 void Images::setSurface(const std::string& name, SDL_Surface* s) {
     forget(name);
-    if (s) upload(name, s, true, true);
+    if (s) upload(name, s, true, -1, 0, true);
     touchRender();  // a sprite may already show this name
 }
 

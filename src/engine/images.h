@@ -6,14 +6,20 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/raster_pool.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace eng {
+
 
 class Images {
 public:
@@ -28,7 +34,11 @@ public:
     // A texture of one part of an SVG — (u0, v0) to (u1, v1) as fractions of the
     // picture, v from the top — rasterised at pixelW x pixelH. For art shown far
     // larger than the screen (close-ups), so only what shows is rasterised.
-    SDL_Texture* getPart(const std::string& path, float u0, float v0, float u1, float v1, int pixelW, int pixelH);
+    // When the draws do not wait (below) and the part is not ready, the whole
+    // picture at another size may stand in: then *from is set to where the part
+    // lies in it (else its width is 0: copy all of the texture).
+    SDL_Texture* getPart(const std::string& path, float u0, float v0, float u1, float v1, int pixelW, int pixelH,
+                         SDL_Rect* from = nullptr);
     // What one sprite of a draw will ask: get() (whole) or getPart().
     struct Want {
         std::string path;
@@ -39,6 +49,31 @@ public:
     // Rasterises, side by side on a few threads, the SVG pictures of a draw
     // that are not cached yet, so that its get() and getPart() find them.
     void prepare(const std::vector<Want>& wants);
+
+    // Pictures made off the frame. While draws do not wait, get() and getPart()
+    // give what is cached: the picture at the size asked, or else the same art
+    // at another size, shown scaled until its own is ready. Draws that wait
+    // (screenshots, photos, runs without a window) rasterise what they lack.
+    void setWaits(bool waits) { waits_ = waits; }
+    bool waits() const { return waits_; }
+    // Asks for the pictures of a draw, or of a view about to show (forDraw
+    // false), without waiting: what is missing goes to the worker threads at
+    // its exact size, one size of a picture at a time. For a draw: Ready when
+    // it can show all of them now (each cached, or the same art at another
+    // size); Hold when it should wait for the workers; Wait when it should
+    // make what it lacks itself (a part of a picture asked for the first
+    // time, with nothing to stand in: the view is moving over it).
+    enum class Readiness { Ready, Hold, Wait };
+    Readiness request(const std::vector<Want>& wants, bool forDraw);
+    // Makes textures of the pictures the workers finished. When one of them is
+    // a picture a draw asked for, arrivals() moves on and the scene is drawn again.
+    void collect();
+    uint64_t arrivals() const { return arrivals_; }
+    // How many times get() or getPart() gave the same art at another size.
+    uint64_t standIns() const { return standIns_; }
+    // Waits for every picture in the works, then collects them.
+    void finishAll();
+    bool working() const;
     static bool isSvg(const std::string& path) {
         return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     }
@@ -88,9 +123,25 @@ private:
     std::string svgKey(const std::string& path, int& pw, int& ph, bool count, int& sw, int& sh);
     static std::string partKey(const std::string& path, float u0, float v0, float u1, float v1, int& pw, int& ph);
     void touch(const std::string& key, Entry& e);
-    void evict();
+    // Down to the budget, oldest first, keeping what the draws from `keepFrom` on used.
+    void evict(uint64_t keepFrom);
+    void evict() { evict(draw_); }
     // A texture of s under key; take: the surface is the cache's to free.
-    SDL_Texture* upload(const std::string& key, SDL_Surface* s, bool take = false, bool pinned = false);
+    // opaque: known already (1 or 0), else -1 (the pixels are looked at);
+    // keepFrom: what the draws from this one on used stays (0: this draw).
+    // pinned: a run-time picture (a photo, a drawing), never evicted.
+    SDL_Texture* upload(const std::string& key, SDL_Surface* s, bool take = false, int opaque = -1, uint64_t keepFrom = 0,
+                        bool pinned = false);
+    // The cached whole picture of `path` nearest in width to w (null if none).
+    Entry* nearest(const std::string& path, int w, std::string* key = nullptr);
+    RasterPool& pool();
+    bool inWorks(const std::string& key) const;
+    // True when key is cached; it then counts as used by this draw.
+    bool keep(const std::string& key);
+    // A picture the workers finished becomes a texture; true when a draw asked for it.
+    bool arrive(RasterPool::Done& d);
+    // A job for the workers: an exact size of a picture, or a part of it.
+    bool submit(const std::string& key, const std::string& path, const Want& w, int pw, int ph, bool urgent);
 
     SDL_Renderer* r_;
     size_t budget_, bytes_ = 0;
@@ -106,6 +157,12 @@ private:
     std::map<SDL_Texture*, uint32_t> uniform_;  // the textures of one colour
     uint64_t version_ = 0;
     uint64_t draw_ = 1;
+    bool waits_ = true;
+    uint64_t arrivals_ = 0, standIns_ = 0;
+    std::unique_ptr<RasterPool> pool_;
+    std::map<std::string, std::string> working_;  // keys in the works, with their pictures' paths
+    std::map<std::string, std::string> busy_;     // per picture: the key in the works for it
+    std::set<std::string> drawWants_;             // keys a draw is waiting for
 };
 
 // PNG files and pixel buffers.

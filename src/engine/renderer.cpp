@@ -7,9 +7,18 @@
 
 #include "engine/camera.h"
 #include "engine/overlay.h"
+#include "engine/revision.h"
 #include "engine/scene.h"
 
 namespace eng {
+
+namespace {
+// A held draw gives way to one that waits after this long. Every hold ends
+// on its own (what it waits for is in the works, and a zoom over art never
+// made draws it as it goes); this is the bound should one not.
+constexpr double kLongestHoldSeconds = 2.0;
+double nowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* r) : r_(r), images_(r), texts_(r) {
     items_.reserve(1024);
@@ -84,8 +93,11 @@ bool Renderer::place(const Item& it, Camera& cam, Vec2 screen, float ppu, const 
     p.flip = (s.flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     p.upright = std::fabs(p.angle) < 0.01f;
     p.want = {s.image(), false, 0, 0, 1, 1, int(std::ceil(pw)), int(std::ceil(ph))};
-    if (p.upright && Images::isSvg(s.image()) && (pw > clip.w * 1.25f || ph > clip.h * 1.25f)) {
+    const Rect view = cam.pixelViewport(screen);
+    if (p.upright && Images::isSvg(s.image()) && (pw > view.w * 1.25f || ph > view.h * 1.25f)) {
         // Art zoomed far beyond the screen: rasterise only the part that shows.
+        // (Art about the screen's size is made whole even where a clip box shows
+        // a strip of it, so a view gliding in does not make a new strip each frame.)
         float x0 = std::max(p.dst.x, float(clip.x)), y0 = std::max(p.dst.y, float(clip.y));
         float x1 = std::min(p.dst.x + pw, float(clip.x + clip.w)), y1 = std::min(p.dst.y + ph, float(clip.y + clip.h));
         if (x1 <= x0 || y1 <= y0) return false;
@@ -124,6 +136,7 @@ bool Renderer::placeText(const Item& it, Camera& cam, Vec2 screen, float ppu, Te
 
 void Renderer::measure(Scene& scene, Vec2 screen) {
     bounds_.clear();
+    viewWants_.clear();
     Camera* cam = scene.mainCamera();
     Rect pv = cam->pixelViewport(screen);
     const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
@@ -141,7 +154,7 @@ void Renderer::measure(Scene& scene, Vec2 screen) {
                 if ((shows = placeText(it, *cam, screen, ppu, tp))) f = tp.box;
             } else {
                 Placement p;
-                if ((shows = place(it, *cam, screen, ppu, clip, p))) f = p.box;
+                if ((shows = place(it, *cam, screen, ppu, clip, p))) f = p.box, viewWants_.push_back(p.want);
             }
         }
         if (shows) {
@@ -216,7 +229,7 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
     Rect pv = cam->pixelViewport(screen);
     const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
     float ppu = cam->pixelsPerUnit(screen);
-    {
+    if (images_.waits()) {
         // The pictures this draw has not got yet are rasterised side by side first.
         wants_.clear();
         int current = -2;
@@ -250,9 +263,11 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
             Placement p;
             if (!place(it, *cam, screen, ppu, clip, p)) continue;
             const Images::Want& w = p.want;
-            SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph)
+            SDL_Rect from{0, 0, 0, 0};  // where the part lies in a whole picture standing in
+            SDL_Texture* tex = w.part ? images_.getPart(w.path, w.u0, w.v0, w.u1, w.v1, w.pw, w.ph, &from)
                                       : images_.get(w.path, w.pw, w.ph);
             shown_[&o] = tex;
+            const SDL_Rect* src = from.w > 0 ? &from : nullptr;
             if (!tex) continue;
             Color c = s.color();
             // A picture of one colour (a full-screen fade, a shade) is a filled rectangle, the
@@ -267,8 +282,8 @@ void Renderer::drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, co
             SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
             SDL_SetTextureAlphaMod(tex, to8(c.a));
             SDL_SetTextureBlendMode(tex, images_.opaque(tex) && to8(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (p.upright && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &p.dst);
-            else SDL_RenderCopyExF(r_, tex, nullptr, &p.dst, -p.angle, nullptr, SDL_RendererFlip(p.flip));
+            if (p.upright && p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, src, &p.dst);
+            else SDL_RenderCopyExF(r_, tex, src, &p.dst, -p.angle, nullptr, SDL_RendererFlip(p.flip));
         } else {
             const TextLabel& t = *o.text();
             TextPlacement tp;
@@ -315,7 +330,36 @@ void Renderer::fillRect(const SDL_FRect& dst, const SDL_Rect& clip, Uint8 r, Uin
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged) {
+void Renderer::gather(Scene& scene) {
+    items_.clear();
+    clips_.clear();
+    skipInterface_ = scene.interfaceHidden();
+    collect(scene.root(), -1);
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.seq < b.seq;
+    });
+}
+
+void Renderer::setWaitForPictures(bool wait) {
+    waitForPictures_ = wait;
+    images_.setWaits(wait);
+}
+
+void Renderer::prepareAhead(Scene& scene, const std::function<void()>& change, const std::function<void()>& undo) {
+    if (waitForPictures_ || !scene.mainCamera() || lastW_ <= 0 || lastH_ <= 0) return;
+    // Nothing of this shows: the scene is as it was, and is not drawn again for it.
+    const uint64_t revision = g_renderRevision;
+    change();
+    gather(scene);
+    measure(scene, {float(lastW_), float(lastH_)});
+    undo();
+    g_renderRevision = revision;
+    images_.request(viewWants_, false);
+}
+
+void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged, bool mayHold) {
     Vec2 screen{float(w), float(h)};
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(r_, nullptr);
@@ -328,15 +372,7 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
         return;
     }
 
-    items_.clear();
-    clips_.clear();
-    skipInterface_ = scene.interfaceHidden();
-    collect(scene.root(), -1);
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;  // farther first
-        return a.seq < b.seq;
-    });
+    gather(scene);
 
     size_t start = 0;
     if (useLayerCache) {
@@ -366,8 +402,21 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
         FrameKey key{w, h, cam->position().x, cam->position().y, cam->viewSize.x, cam->viewSize.y, v.x, v.y, v.w, v.h,
                      std::hash<std::string>{}(Fonts::global().language()), images_.version()};
         measure(scene, screen);
+        if (mayHold) {
+            const Images::Readiness ready = images_.request(viewWants_, true);
+            if (ready == Images::Readiness::Hold) {
+                held_ = true;  // the screen keeps the last frame until the pictures are ready
+                return;
+            }
+            images_.setWaits(ready == Images::Readiness::Wait);
+        }
         Rect pv = cam->pixelViewport(screen);
         const SDL_Rect view{int(std::lround(pv.x)), int(std::lround(pv.y)), int(std::lround(pv.w)), int(std::lround(pv.h))};
+        if (layerStandIns_ && images_.arrivals() != layerArrivals_) {
+            cachedCount_ = 0;  // composed again, and the screen drawn whole
+            layerStandIns_ = false;
+            screenValid_ = false;
+        }
         if (redrawChanged && screenValid_ && key == lastKey_ && changedRects(view, rects_)) {
             // The screen holds the last draw: only the rectangles that changed are drawn again.
             if (cachedCount_ > sigs_.size() || cachedCount_ > lastSigs_.size()) cachedCount_ = 0;
@@ -436,7 +485,10 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
             if (layer_ && SDL_SetRenderTarget(r_, layer_) == 0) {
                 SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
                 SDL_RenderClear(r_);
+                const uint64_t standIns = images_.standIns();
+                layerArrivals_ = images_.arrivals();
                 drawItems(scene, screen, 0, same);
+                layerStandIns_ = images_.standIns() != standIns;
                 SDL_SetRenderTarget(r_, nullptr);
                 cachedCount_ = same;
             }
@@ -463,12 +515,28 @@ void Renderer::drawInto(Scene& scene, int w, int h, bool useLayerCache, bool red
 }
 
 bool Renderer::draw(Scene& scene, bool force) {
+    lastHold_ = 0;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (!force && lastRevision_ == g_renderRevision && w == lastW_ && h == lastH_) return false;
     scene.setScreenSize({float(w), float(h)});
     images_.setBudget(Images::budgetFor(w, h));
-    drawInto(scene, w, h, true, !force && screenKeeps_);
+    const double now = waitForPictures_ ? 0 : nowSeconds();
+    // A forced draw (a screenshot, a window uncovered) shows every picture complete.
+    const bool wait = waitForPictures_ || force || (holding_ && now - holdStart_ > kLongestHoldSeconds);
+    images_.setWaits(wait);
+    // A screenshot's pictures do not depend on how far the workers got.
+    if (waitForPictures_ || force) images_.finishAll();
+    held_ = false;
+    drawInto(scene, w, h, true, !force && screenKeeps_, !wait);
+    images_.setWaits(waitForPictures_);
+    if (held_) {
+        if (!holding_) holdStart_ = now;
+        holding_ = true;
+        return false;
+    }
+    lastHold_ = holding_ ? nowSeconds() - holdStart_ : 0;
+    holding_ = false;
     lastRevision_ = g_renderRevision;
     lastW_ = w;
     lastH_ = h;
@@ -494,7 +562,10 @@ bool Renderer::capture(Scene& scene, int w, int h, Image& out, int channels) {
     SDL_SetRenderTarget(r_, target);
     Vec2 keep = scene.screenSize();
     scene.setScreenSize({float(w), float(h)});
+    images_.setWaits(true);  // a photo shows every picture complete
+    images_.finishAll();
     drawInto(scene, w, h, false);
+    images_.setWaits(waitForPictures_);
     bool ok = readScreen(out, channels);
     SDL_SetRenderTarget(r_, previous);
     SDL_DestroyTexture(target);

@@ -2,6 +2,7 @@
 // order (then depth, then tree order), clipped to the camera's viewport,
 // black bars outside it. A frame is drawn only when something visible changed.
 #pragma once
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,21 @@ public:
     uint64_t drawnFrames() const { return drawn_; }
     size_t lastDrawCount() const { return lastCount_; }
 
+    // Off the frame: while draws do not wait for pictures (a window), a draw
+    // whose pictures are still being made is held back — the screen keeps the
+    // last frame — until they are ready; a picture at another size stands in
+    // where there is one. Forced draws (screenshots) and captures always wait.
+    void setWaitForPictures(bool wait);
+    bool waitsForPictures() const { return waitForPictures_; }
+    // A draw is held back: the loop keeps asking.
+    bool holding() const { return holding_; }
+    // How long the hold that the last draw ended lasted (0: none), in seconds.
+    double lastHoldSeconds() const { return lastHold_; }
+    // Starts making the pictures the scene will show once `change` is made (the
+    // camera moved to the next view, a background enlarged): the change is made,
+    // what the camera then shows is listed, and `undo` puts the scene back.
+    void prepareAhead(Scene& scene, const std::function<void()>& change, const std::function<void()>& undo);
+
     // How many of the bottom-most items came from the composed layer last draw.
     size_t lastCachedCount() const { return cachedCount_; }
     // The pixels the last draw drew again (all of the screen when it drew everything).
@@ -58,7 +74,10 @@ public:
 private:
     // useLayerCache: the screen's own draw (not a capture); redrawChanged: the
     // screen still holds the last draw, so only what changed needs drawing.
-    void drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged = false);
+    // mayHold: a draw whose pictures are not ready is not drawn (held_).
+    void drawInto(Scene& scene, int w, int h, bool useLayerCache, bool redrawChanged = false, bool mayHold = false);
+    // The items of the scene to draw, sorted.
+    void gather(Scene& scene);
     // Draws items begin..end; with `only`, just those that reach into it, clipped to it.
     void drawItems(Scene& scene, Vec2 screen, size_t begin, size_t end, const SDL_Rect* only = nullptr);
     // The screen rectangle every item covers this draw (empty when it shows nothing).
@@ -105,6 +124,9 @@ private:
     // The screen rectangle of clip box `clip` within the view (the view for -1).
     SDL_Rect clipRect(Camera& cam, Vec2 screen, const SDL_Rect& view, int clip) const;
     std::vector<Images::Want> wants_;
+    std::vector<Images::Want> viewWants_;  // every sprite's, as measure() found them
+    bool waitForPictures_ = true, held_ = false, holding_ = false;
+    double holdStart_ = 0, lastHold_ = 0;
     bool skipInterface_ = false;  // the scene's interface is hidden this draw
     // Clip boxes of the objects that have one, in world units, each already
     // within its parent's box: x0 y0 x1 y1.
@@ -144,6 +166,10 @@ private:
     std::unordered_map<const Object*, SDL_Texture*> shown_;  // the picture each sprite was last drawn with
     FrameKey lastKey_;
     SDL_Texture* layer_ = nullptr;
+    // The layer was composed with pictures standing in for others still being
+    // made: it is composed again when one of those arrives.
+    bool layerStandIns_ = false;
+    uint64_t layerArrivals_ = 0;
     int layerW_ = 0, layerH_ = 0;
     size_t cachedCount_ = 0;
     uint64_t redrawnPixels_ = 0;

@@ -134,9 +134,11 @@ bool Runner::run(const std::string& line, std::string& msg) {
         getrusage(RUSAGE_SELF, &u);
         double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
         const eng::App::FrameTimes f = app_->takeFrameTimes();
-        std::printf("report %s: cpu %.3f s, peak %ld MB, longest frame %.0f ms, %llu of %llu frames over 50 ms\n",
+        std::printf("report %s: cpu %.3f s, peak %ld MB, longest frame %.0f ms, %llu of %llu frames over 50 ms, "
+                    "%llu draws held for their pictures, the longest %.0f ms, %llu over 300 ms\n",
                     rest(in).c_str(), cpu, long(u.ru_maxrss / 1024), f.longest * 1000, (unsigned long long)f.over50ms,
-                    (unsigned long long)f.frames);
+                    (unsigned long long)f.frames, (unsigned long long)f.holds, f.longestHold * 1000,
+                    (unsigned long long)f.holdsOver300ms);
         std::fflush(stdout);
         return true;
     }

@@ -3,6 +3,7 @@
 // plus the message line, object switches, thought bubbles, the solved
 // flashes and the library of timed motion and fade routines.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,12 @@ public:
     void CameraMove(float x, float y, float time);  // the same step behind a fade
     Routine CameraMoveFade(float x, float y, float time);
     void CameraSort();                              // a camera nudged off a view slot goes back onto it
+    // The pictures of the next view are made while the fade that hides the
+    // change runs, so the view shows as the fade lifts: `change` puts the
+    // scene as it will be, `undo` back as it is (nothing of it is seen).
+    void PrepareView(const std::function<void()>& change, const std::function<void()>& undo);
+    void PrepareCameraMove(float x, float y);  // the view CameraMove(x, y) goes to
+    void PrepareCameraAt(float x, float y);    // the view of the camera standing at x, y
     static void ResetBackGround(Object* backGround);
     void ScreenArrowBottom();
     void ScreenArrowTop();

@@ -58,6 +58,21 @@ void runEffect(GameManager& gm, const RowContext& ctx, const Effect& e) {
 
 }  // namespace
 
+void prepare(const Row& row, const Lists& lists) {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    RowContext ctx{row, lists};
+    const Camera& c = row.camera;
+    if (c.kind == Camera::Move) {
+        gm->PrepareCameraMove(c.x, c.y);
+        return;
+    }
+    eng::Object* bg = ctx.backdrop(c.backdrop, c.index);
+    if (!bg) return;
+    const eng::Vec3 pos = bg->localPosition(), scale = bg->localScale();
+    gm->PrepareView([&] { moveCamera(*gm, ctx); }, [&] { bg->setLocalPosition(pos), bg->setLocalScale(scale); });
+}
+
 void apply(const Row& row, const Lists& lists) {
     GameManager* gm = GameManager::instance;
     if (!gm) return;

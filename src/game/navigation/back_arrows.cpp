@@ -66,6 +66,7 @@ void ScreenArrow_Bottom::Work() {
 
 eng::Routine ScreenArrow_Bottom::BottomFade(float t) {
     GameManager* gm = GameManager::instance;
+    if (const back::Row* row = tableRow(t != kShortFade)) back::prepare(*row, lists());
     co_await eng::waitFor(startRoutine(gm->FadeIn(t)));
     if (t != kShortFade) Work_1();
     else Work_015();
@@ -75,10 +76,12 @@ eng::Routine ScreenArrow_Bottom::BottomFade(float t) {
 void ScreenArrow_Bottom::Work_1() { runTable(true); }
 void ScreenArrow_Bottom::Work_015() { runTable(false); }
 
-void ScreenArrow_Bottom::runTable(bool longFade) {
+const back::Row* ScreenArrow_Bottom::tableRow(bool longFade) const {
+    return back::findRow(longFade ? back::longFadeRows() : back::shortFadeRows(), GameManager::instance->nowPosition);
+}
+
+back::Lists ScreenArrow_Bottom::lists() {
     GameManager* gm = GameManager::instance;
-    const back::Row* row = back::findRow(longFade ? back::longFadeRows() : back::shortFadeRows(), gm->nowPosition);
-    if (!row) return;
     back::Lists lists;
     lists.floors[0] = &storageRoomObjects;
     lists.floors[1] = &exhibition1stFloorObjects;
@@ -90,7 +93,13 @@ void ScreenArrow_Bottom::runTable(bool longFade) {
     lists.backdrops[2] = &gm->backGround_2ndFloor;
     lists.backdrops[3] = &gm->backGround_3rdFloor;
     lists.backdrops[4] = &gm->backGround_4rdFloor;
-    back::apply(*row, lists);
+    return lists;
+}
+
+void ScreenArrow_Bottom::runTable(bool longFade) {
+    const back::Row* row = tableRow(longFade);
+    if (!row) return;
+    back::apply(*row, lists());
     if (row->pigeonCheck && shown(nav::entry(storageRoomObjects, 12, "storageRoomObjects")))
         startRoutine(FlyPigeon1());
 }

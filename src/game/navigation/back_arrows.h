@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/object.h"
+#include "game/navigation/back_table.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ private:
     eng::Routine BottomFade(float t);
     eng::Routine FlyPigeon1();
     void runTable(bool longFade);
+    const back::Row* tableRow(bool longFade) const;  // the row for the view shown now
+    back::Lists lists();
 };
 
 class ScreenArrow_Top : public eng::Component {

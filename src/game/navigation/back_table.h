@@ -68,5 +68,7 @@ struct Lists {
 // camera, the click areas, the other effects, and the arrow mode last.
 // A list entry the scene lacks skips that effect with a warning.
 void apply(const Row& row, const Lists& lists);
+// Starts making the pictures of the view the row goes back to (its camera move).
+void prepare(const Row& row, const Lists& lists);
 
 }  // namespace game::back

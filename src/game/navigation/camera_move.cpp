@@ -42,6 +42,7 @@ void CameraMove::onPointerClick(const eng::PointerEvent&) {
 
 eng::Routine CameraMove::FadeStep() {
     GameManager* gm = GameManager::instance;
+    gm->PrepareCameraMove(float(moveX), float(moveY));
     co_await eng::waitFor(startRoutine(gm->FadeIn(fadeTime)));
     nav::applyArrowCode(Arrow_Bottom1_Middle2_Top3_None4, false);
     gm->CameraSort();
@@ -74,6 +75,21 @@ void CameraMoveTargetPos::onPointerClick(const eng::PointerEvent&) {
 
 eng::Routine CameraMoveTargetPos::Jump() {
     GameManager* gm = GameManager::instance;
+    Object* cam = nav::cameraObject(scene());
+    Object* bg = resetBackground;
+    const eng::Vec3 camAt = cam ? cam->localPosition() : eng::Vec3{}, bgAt = bg ? bg->localPosition() : eng::Vec3{},
+                    bgScale = bg ? bg->localScale() : eng::Vec3{1, 1, 1};
+    auto land = [&] {
+        if (bg) {
+            bg->setLocalPosition({0, 0, bgAt.z});
+            bg->setLocalScale({1, 1, 1});
+        }
+        if (cam) cam->setLocalPosition({targetX, targetY, camAt.z});
+    };
+    gm->PrepareView(land, [&] {
+        if (bg) bg->setLocalPosition(bgAt), bg->setLocalScale(bgScale);
+        if (cam) cam->setLocalPosition(camAt);
+    });
     startRoutine(gm->FadeIn(fadeTime));
     co_await eng::wait(fadeTime);
     gm->nowPosition = changePosition;
@@ -82,7 +98,7 @@ eng::Routine CameraMoveTargetPos::Jump() {
         resetBackground->setLocalPosition({0, 0, p.z});
         resetBackground->setLocalScale({1, 1, 1});
     }
-    if (Object* cam = nav::cameraObject(scene())) cam->setLocalPosition({targetX, targetY, cam->localPosition().z});
+    if ((cam = nav::cameraObject(scene()))) cam->setLocalPosition({targetX, targetY, cam->localPosition().z});
     nav::applyArrowCode(Arrow_Bottom1_Middle2_Top3_None4, false);
     startRoutine(gm->FadeOut(fadeTime));
 }

@@ -1,5 +1,7 @@
 #include "game/navigation/camera_zoom.h"
 
+#include <functional>
+
 #include "engine/scene.h"
 #include "game/core/game_manager.h"
 #include "game/navigation/arrow_modes.h"
@@ -12,7 +14,7 @@ using eng::Vec3;
 
 namespace {
 constexpr float kZoomFade = 0.15f;
-}
+}  // namespace
 
 void ZoomSwitches::apply() const {
     for (Object* o : onObjects) GameManager::ActiveOn(o);
@@ -46,8 +48,23 @@ void CameraZoom::onPointerClick(const eng::PointerEvent&) {
     if (gm && nowPosition == gm->nowPosition) startRoutine(Fade());
 }
 
+namespace {
+// The close-up's pictures are made while the fade runs: the background is
+// enlarged as the zoom will, and put back.
+void prepareZoom(GameManager& gm, Object* backGround, const std::function<void()>& place) {
+    Object* cam = nav::cameraObject(gm.scene());
+    const Vec3 camAt = cam ? cam->localPosition() : Vec3{};
+    const Vec3 pos = backGround ? backGround->localPosition() : Vec3{}, scale = backGround ? backGround->localScale() : Vec3{};
+    gm.PrepareView(place, [&] {
+        if (backGround) backGround->setLocalScale(scale), backGround->setLocalPosition(pos);
+        if (cam) cam->setLocalPosition(camAt);
+    });
+}
+}  // namespace
+
 eng::Routine CameraZoom::Fade() {
     GameManager* gm = GameManager::instance;
+    prepareZoom(*gm, backGround, [this] { placeBackground(); });
     startRoutine(gm->FadeIn(kZoomFade));
     co_await eng::wait(kZoomFade);
     Zoom();
@@ -58,17 +75,20 @@ void CameraZoom::Zoom() {
     GameManager* gm = GameManager::instance;
     if (colliderOff) object().setClickEnabled(false);
     gm->nowPosition = changePosition;
-    if (backGround) {
-        backGround->setLocalScale({zoomX, zoomY, backGround->localScale().z});
-        if (autoSort) {
-            eng::Vec2 p = backGround->worldToLocal(object().position().xy());
-            moveX = autoSortAddX + centerLocalX - p.x * zoomX;
-            moveY = autoSortAddY + centerLocalY - p.y * zoomY;
-        }
-        backGround->setLocalPosition({moveX, moveY, backGround->localPosition().z});
-    }
+    placeBackground();
     nav::applyArrowCode(arrowNuber_Bottom1_Middle2_Top3_None4, false);
     apply();
+}
+
+void CameraZoom::placeBackground() {
+    if (!backGround) return;
+    backGround->setLocalScale({zoomX, zoomY, backGround->localScale().z});
+    if (autoSort) {
+        eng::Vec2 p = backGround->worldToLocal(object().position().xy());
+        moveX = autoSortAddX + centerLocalX - p.x * zoomX;
+        moveY = autoSortAddY + centerLocalY - p.y * zoomY;
+    }
+    backGround->setLocalPosition({moveX, moveY, backGround->localPosition().z});
 }
 
 void CameraZoomScroolShadow::declare(eng::Fields<CameraZoomScroolShadow>& f) {
@@ -92,6 +112,7 @@ void CameraZoomScroolShadow::onPointerClick(const eng::PointerEvent&) {
 
 eng::Routine CameraZoomScroolShadow::Fade() {
     GameManager* gm = GameManager::instance;
+    prepareZoom(*gm, backGround, [this] { placeView(); });
     startRoutine(gm->FadeIn(kZoomFade));
     co_await eng::wait(kZoomFade);
     Zoom();
@@ -107,15 +128,20 @@ void CameraZoomScroolShadow::Zoom() {
         nav::restart(arrows[nav::kScrollLeft]);
         nav::restart(arrows[nav::kScrollRight]);
     }
+    placeView();
+    if (Object* cam = nav::cameraObject(scene()); gm->scrollShadow && cam)
+        gm->scrollShadow->setLocalPosition({cam->localPosition().x, 0, 0});
+    nav::applyArrowCode(arrowNuber_Bottom1_Middle2_Top3_None4_Scroll5, true);
+    apply();
+}
+
+void CameraZoomScroolShadow::placeView() {
     Object* cam = nav::cameraObject(scene());
     if (cam) cam->setLocalPosition({object().position().x + 240, 0, cam->localPosition().z});
-    if (gm->scrollShadow && cam) gm->scrollShadow->setLocalPosition({cam->localPosition().x, 0, 0});
     if (backGround) {
         backGround->setLocalPosition({moveX, moveY, backGround->localPosition().z});
         backGround->setLocalScale({zoomX, zoomY, backGround->localScale().z});
     }
-    nav::applyArrowCode(arrowNuber_Bottom1_Middle2_Top3_None4_Scroll5, true);
-    apply();
 }
 
 }  // namespace game

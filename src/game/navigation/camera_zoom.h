@@ -43,6 +43,7 @@ public:
 
 private:
     eng::Routine Fade();
+    void placeBackground();  // enlarged and moved as the close-up shows it
 };
 
 class CameraZoomScroolShadow : public eng::Component, public ZoomSwitches {
@@ -59,6 +60,7 @@ public:
 
 private:
     eng::Routine Fade();
+    void placeView();  // the camera and the background as the close-up shows them
 };
 
 }  // namespace game

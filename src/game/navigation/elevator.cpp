@@ -136,6 +136,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     AudioManager::Play(sfxNumber);
     SetCardReaderLightGreen();
     co_await wait(delayTime1);
+    gm->PrepareCameraMove(jumps::kReaderToCar.dx, jumps::kReaderToCar.dy);
     co_await waitFor(startRoutine(gm->FadeIn(0.15f)));
     gm->CameraMove(jumps::kReaderToCar.dx, jumps::kReaderToCar.dy);
     SetDoorsClose();
@@ -157,6 +158,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
     co_await waitFor(startRoutine(ElevatorDoorsClose()));
     SetDoorsClose();
     co_await wait(delayTime7);
+    gm->PrepareCameraMove(jumps::kRideUp.dx, jumps::kRideUp.dy);
     startRoutine(gm->FadeIn(fadeInTime2));
     AudioManager::Play(77);
     co_await wait(sfxLength(77));
@@ -176,6 +178,7 @@ eng::Routine ElevatorManager::Goto4FloorCoroutine() {
 eng::Routine ElevatorManager::Goto3FloorCoroutine() {
     GameManager* gm = GameManager::instance;
     GameManager::ActiveOn(skipButton);
+    gm->PrepareCameraMove(jumps::kRideDown.dx, jumps::kRideDown.dy);
     startRoutine(gm->FadeIn(fadeInTime1));
     co_await wait(fadeInTime1 + 0.5);
     gm->ScreenArrowNone();
@@ -288,6 +291,7 @@ void StairTransition::onPointerClick(const eng::PointerEvent&) {
 
 eng::Routine StairTransition::Walk() {
     GameManager* gm = GameManager::instance;
+    gm->PrepareCameraMove(float(moveX), float(moveY));
     startRoutine(gm->FadeIn(fadeInTime));
     co_await wait(fadeInTime);
     gm->CameraSort();

@@ -68,6 +68,7 @@ void GamePlay::gameObjectsSwitch() {
 eng::Routine GamePlay::Fast() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
+    gm->PrepareCameraMove(fastMovePosX, fastMovePosY);
     co_await eng::waitFor(startRoutine(gm->FadeIn(0.15f)));
     gm->CameraMove(fastMovePosX, fastMovePosY);
     gm->nowPosition = fastNowPosition;
