@@ -27,18 +27,7 @@ for run in "${walkthrough_runs[@]}"; do
         echo "  (walkthrough run $n failed: $(tail -1 "$work/out"))"
     awk -v n="$n" '/^report end/ {sub(/.*peak [0-9]+ MB, /, ""); printf "walkthrough run %d: %s\n", n, $0}' "$work/out"
 done
-cat >"$work/photo.txt" <<'EOF'
-step 3
-click Screens/Language Screen/Language 0
-click Screens/Language Screen/Confirm
-wait 2
-click Screens/Title Screen/Play
-wait 72
-report start
-click Main Camera/Camera Icon
-wait 1
-report end
-EOF
+{ cat "$here/bench/new_game.txt"; printf 'report start\nclick Main Camera/Camera Icon\nwait 1\nreport end\n'; } >"$work/photo.txt"
 (cd "$work" && "$build/nocturne-script" --draw --size "$size" --fps 60 --app-data "$work/photodata" "$work/photo.txt" >"$work/out" 2>&1) ||
     echo "  (the photo run failed: $(tail -1 "$work/out"))"
 awk '/^report end/ {sub(/.*peak [0-9]+ MB, /, ""); printf "a photo: %s\n", $0}' "$work/out"

@@ -31,15 +31,7 @@ sleep 1
 
 # A player who continues: the language chosen (the option file) and the
 # introduction played to the storage room (the save slot).
-cat > "$work/continue.txt" << 'EOF'
-step 3
-click Screens/Language Screen/Language 0
-click Screens/Language Screen/Confirm
-wait 2
-click Screens/Title Screen/Play
-wait 72
-expect file save1
-EOF
+{ cat "$(dirname "$0")/new_game.txt"; echo "expect file save1"; } > "$work/continue.txt"
 "$build/nocturne-script" --app-data "$work/saved/Nocturne" "$work/continue.txt" > "$work/script.log" ||
     { echo "the continue set-up failed: $(tail -1 "$work/script.log")"; exit 1; }
 
