@@ -332,7 +332,11 @@ void App::frame() {
     if (cfg_.headless && cfg_.drawFrames) {
         renderer_->draw(*scene_);
     } else if (!cfg_.headless) {
-        if (renderer_->drawnFrames() == 0) prefetchFirstFrame();
+        // Once: a first draw held until its pictures are made comes back every frame.
+        if (!firstFramePrefetched_ && renderer_->drawnFrames() == 0) {
+            firstFramePrefetched_ = true;
+            prefetchFirstFrame();
+        }
         // A window that was uncovered or resized lost its picture even when nothing in the scene changed.
         bool force = redraw_;
         redraw_ = false;

@@ -132,6 +132,7 @@ private:
     uint64_t startTicks_ = 0;
     uint64_t presented_ = 0;
     FrameTimes frameTimes_;
+    bool firstFramePrefetched_ = false;
     bool redraw_ = false;          // the window lost its picture (uncovered, resized)
     Gamepad gamepad_;
     bool software_ = false;        // frames are drawn by SDL's software renderer
